@@ -1,0 +1,12 @@
+#include "app/modules.h"
+
+#include "engine/module.h"
+
+namespace zantrix {
+
+void RegisterModules(Types& types) {
+  // From the bottom layer up: hooks of the same start-up moment run in this order.
+  RegisterEngine(types);
+}
+
+}  // namespace zantrix

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+/// The moments of start-up, in order.
+enum class Moment { CodeLoaded, BeforeSplash, BeforeFirstScene, AfterFirstScene };
+
+/// Where a system runs in the frame.
+///
+/// A frame is: scene change, `Input`, start hooks, fixed updates, updates, routines, `Animation`, late updates,
+/// end-of-frame destruction, `Layout`.
+enum class Phase { Input, Animation, Layout };
+
+/// One run of the game: the frame loop and the life of every `Global`. It knows nothing of windows or drawing.
+class Engine {
+ public:
+  Engine() = default;
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  /// Destroys every node, runs the shutdown hooks and then destroys the globals.
+  ~Engine();
+
+  // For the modules' `Register...` functions.
+  static void At(Moment moment, std::function<void()> hook);
+  static void Every(Phase phase, std::function<void()> system);
+  /// For stopping threads: these run, the latest first, when the nodes are gone and the globals still stand.
+  static void AtShutdown(std::function<void()> hook);
+
+  /// Runs the start-up moments around the loading of the first scene; with an empty name there is no scene.
+  void Start(const std::string& firstScene);
+  /// Runs one frame. A frame longer than a third of a second counts as that in scaled time.
+  void Step(float seconds);
+
+  void SetPaused(bool paused);
+  void SetFocused(bool focused);
+  /// Pauses, as a phone does, and then tells the components that the application is quitting.
+  void Quit();
+
+  static bool Paused();
+  /// Asks whoever runs the frames to quit.
+  static void RequestQuit();
+  static bool QuitRequested();
+
+ private:
+  float fixedBacklog = 0;
+};
+
+}  // namespace engine

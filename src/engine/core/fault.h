@@ -1,0 +1,35 @@
+#pragma once
+
+#include <exception>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+namespace engine {
+
+/// Authored, stored or received data that cannot be used. The message says where and why.
+class DataError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Programming errors that the frame loop caught and survived. Any fault fails a test.
+class Faults {
+ public:
+  static void Report(std::string_view what);
+  static int Count();
+  /// Returns the count and starts it again from zero.
+  static int Take();
+};
+
+/// Runs a hook or callback; what it throws becomes a fault.
+template <class Action>
+void Guarded(Action&& action) {
+  try {
+    std::forward<Action>(action)();
+  } catch (const std::exception& error) {
+    Faults::Report(error.what());
+  }
+}
+
+}  // namespace engine

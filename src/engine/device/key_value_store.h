@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Documents by key, kept in the data folder apart from the preferences. A document is replaced whole or not at all,
+/// and is on disk when the call returns. Safe on any thread.
+class KeyValueStore {
+ public:
+  static std::optional<std::string> Get(std::string_view key);
+  static void Set(std::string_view key, std::string document);
+  static void Delete(std::string_view key);
+};
+
+}  // namespace engine

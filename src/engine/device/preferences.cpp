@@ -1,0 +1,46 @@
+#include "engine/device/preferences.h"
+
+#include <utility>
+
+#include "engine/core/global.h"
+#include "engine/device/data_folder.h"
+#include "platform/store.h"
+
+namespace engine {
+namespace {
+
+struct PreferencesFile : platform::Store {
+  PreferencesFile() : Store(DataFolder::Path() / "preferences.db") {}
+};
+
+platform::Store& File() { return Global<PreferencesFile>(); }
+
+}  // namespace
+
+bool Preferences::Has(std::string_view key) { return File().Has(key); }
+void Preferences::Delete(std::string_view key) { File().Delete(key); }
+void Preferences::DeleteAll() { File().Clear(); }
+
+int Preferences::GetInt(std::string_view key, int fallback) {
+  const auto number = File().Get<std::int64_t>(key);
+  return number && std::in_range<int>(*number) ? static_cast<int>(*number) : fallback;
+}
+void Preferences::SetInt(std::string_view key, int value) { File().Set(key, std::int64_t{value}); }
+
+bool Preferences::GetBool(std::string_view key, bool fallback) { return GetInt(key, fallback) != 0; }
+void Preferences::SetBool(std::string_view key, bool value) { SetInt(key, value); }
+
+float Preferences::GetFloat(std::string_view key, float fallback) {
+  return static_cast<float>(File().Get<double>(key).value_or(fallback));
+}
+void Preferences::SetFloat(std::string_view key, float value) { File().Set(key, double{value}); }
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+  return File().Get<std::string>(key).value_or(std::string(fallback));
+}
+void Preferences::SetString(std::string_view key, std::string_view value) { File().Set(key, std::string(value)); }
+
+std::optional<Preferences::Bytes> Preferences::GetBytes(std::string_view key) { return File().Get<Bytes>(key); }
+void Preferences::SetBytes(std::string_view key, Bytes value) { File().Set(key, std::move(value)); }
+
+}  // namespace engine

@@ -1,1 +1,78 @@
-// The scripted player.
+#include "drive/driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "drive/state.h"
+
+namespace zantrix {
+
+Driver::Driver(DriverOptions given) : options(std::move(given)) {
+  ApplicationOptions& own = options.application;
+  if (own.launch.dataFolder.empty()) own.launch.dataFolder = temporaryFolder.emplace().Path() / "data";
+  if (!own.now) own.now = Calendar::Now();
+  Start();
+}
+
+Driver::~Driver() {
+  if (application) application->Quit();
+}
+
+void Driver::Start() {
+  application.emplace(options.application);
+  if (options.beforeStart) options.beforeStart();
+  application->Start(options.firstScene);
+}
+
+void Driver::Step(int frames) {
+  using Clock = std::chrono::steady_clock;
+  for (int i = 0; i < frames; ++i) {
+    if (options.realtime) {
+      std::this_thread::sleep_until(nextFrameDue);
+      nextFrameDue = Clock::now() + std::chrono::round<Clock::duration>(std::chrono::duration<float>(kFrame));
+    }
+    application->Step(kFrame);
+  }
+}
+
+void Driver::Wait(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
+  for (long frames = std::lround(seconds / kFrame); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Step();
+  }
+  return true;
+}
+
+void Driver::Settle() {
+  // One activity often hands over to the next a frame later.
+  constexpr int kQuietFrames = 3;
+  int quiet = 0;
+  if (!WaitUntil([&] { return (quiet = Activity().empty() ? quiet + 1 : 0) > kQuietFrames; })) {
+    throw DriveError(fmt::format("{} is still under way after {} s", Activity(), kPatience));
+  }
+}
+
+void Driver::Pause() { application->SetPaused(true); }
+
+void Driver::Resume() { application->SetPaused(false); }
+
+void Driver::Restart(std::chrono::duration<double> downtime) {
+  application->Quit();
+  Relaunch(downtime);
+}
+
+void Driver::CrashAndRestart() { Relaunch({}); }
+
+void Driver::Relaunch(std::chrono::duration<double> downtime) {
+  Calendar::Skip(downtime);
+  options.application.now = Calendar::Now();
+  // These describe how the first run begins; a later one goes on from what was stored.
+  options.record.clear();
+  application.reset();
+  Start();
+}
+
+}  // namespace zantrix

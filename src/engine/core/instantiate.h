@@ -10,6 +10,9 @@ namespace engine {
 /// matching parts of the copy.
 Node& Instantiate(const Node& original, Node* parent = nullptr);
 
+/// The same copy, left outside the scene, so that it can be adjusted before `SetParent` wakes it.
+Node& CopyDormant(const Node& original);
+
 /// Copies the component's node and returns the component's twin.
 Component& InstantiateComponent(const Component& original, Node* parent);
 

@@ -39,6 +39,8 @@ class Node final : public Object {
  public:
   /// Makes an empty, active node: under `parent`, or at the root of the scene.
   static Node& Create(std::string name, Node* parent = nullptr);
+  /// Makes a node outside the scene, as templates are. Nothing in it wakes until `SetParent` brings it in.
+  static Node& CreateDormant(std::string name);
   ~Node() override;
 
   const std::string& Name() const { return name; }
@@ -173,6 +175,7 @@ class Node final : public Object {
   Rect ParentRect() const;
   Vec2 AnchorPoint() const;
   const Node* SpaceParent() const { return anchoredToScreen ? nullptr : parent; }
+  std::vector<Node*>& Siblings() const;
   void Invalidate();
 
   std::string name;
@@ -185,7 +188,9 @@ class Node final : public Object {
   Vec3 localScale{1};
   std::optional<Anchoring> anchoring;
   mutable Mat4 worldMatrix;
+  mutable Vec2 size;
   mutable bool worldStale = true;
+  mutable bool sizeStale = true;
 
   bool activeSelf = true;
   bool activeInTree = false;

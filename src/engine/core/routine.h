@@ -92,7 +92,9 @@ class RoutineHandle {
 /// Runs `routine` up to its first wait, and from then on until it ends or `owner` dies.
 RoutineHandle StartRoutine(Owner owner, Routine routine);
 void StopRoutines(Owner owner);
-/// Resumes the routines whose wait is over. The frame loop calls it.
+
+// For the frame loop.
 void ResumeRoutines();
+void DiscardEndedRoutines();
 
 }  // namespace engine

@@ -1,0 +1,85 @@
+#include "drive/commands.h"
+
+#include <algorithm>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/state.h"
+#include "engine/reflect/scalar_text.h"
+
+namespace zantrix {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+constexpr double kLongestWait = 1e6;
+constexpr double kLongestSkip = 1e10;
+
+/// One line of input, taken word by word, and its answer.
+class Command {
+ public:
+  Command(Driver& driver, std::string_view line) : driver(driver), rest(line) {}
+
+  std::string_view Word() {
+    Trim();
+    const std::string_view word = rest.substr(0, rest.find_first_of(kBlanks));
+    rest.remove_prefix(word.size());
+    return word;
+  }
+
+  /// All that is left of the line.
+  std::string Text() {
+    Trim();
+    return std::string(std::exchange(rest, {}));
+  }
+
+  template <class T>
+  T Number() {
+    T number{};
+    ReadScalar(TypeOf<T>(), &number, Word());
+    return number;
+  }
+
+  double Seconds(double longest) {
+    const auto seconds = Number<double>();
+    if (seconds < 0 || seconds > longest) throw DriveError(fmt::format("seconds must be from 0 to {}", longest));
+    return seconds;
+  }
+
+  Driver& driver;
+  Json answer = {{"ok", true}};
+
+ private:
+  void Trim() {
+    rest.remove_prefix(std::min(rest.find_first_not_of(kBlanks), rest.size()));
+    rest = rest.substr(0, rest.find_last_not_of(kBlanks) + 1);
+  }
+
+  std::string_view rest;
+};
+
+const std::map<std::string_view, void (*)(Command&)> kCommands = {
+    {"wait", [](Command& c) { c.driver.Wait(static_cast<float>(c.Seconds(kLongestWait))); }},
+    {"settle", [](Command& c) { c.driver.Settle(); }},
+    {"pause", [](Command& c) { c.driver.Pause(); }},
+    {"resume", [](Command& c) { c.driver.Resume(); }},
+    {"skip", [](Command& c) { Calendar::Skip(std::chrono::duration<double>(c.Seconds(kLongestSkip))); }},
+    {"state", [](Command& c) { c.answer.update(DescribeState()); }},
+};
+
+}  // namespace
+
+Json RunCommand(Driver& driver, std::string_view line) {
+  try {
+    Command command(driver, line);
+    const std::string_view name = command.Word();
+    const auto found = kCommands.find(name);
+    if (found == kCommands.end()) throw DriveError(fmt::format("unknown command \"{}\"", name));
+    found->second(command);
+    return std::move(command.answer);
+  } catch (const std::exception& error) {
+    return {{"ok", false}, {"error", error.what()}};
+  }
+}
+
+}  // namespace zantrix

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "drive/temporary_folder.h"
+
+namespace zantrix {
+
+/// The scripted player could not do what it was told.
+class DriveError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+  /// Without a data folder the driver makes a temporary one.
+  ApplicationOptions application{.seed = 1};
+  /// Remote-configuration values and fields of the record's game data, each "key=JSON".
+  std::vector<std::string> config;
+  std::vector<std::string> record;
+  /// Frames take real time, for talking to a server.
+  bool realtime = false;
+  /// Empty for an engine without a scene.
+  std::string firstScene = kFirstScene;
+  /// Runs when the modules have registered and nothing has started: for extra types and for setting up sandboxes.
+  std::function<void()> beforeStart;
+};
+
+/// Runs the real game without a window, on a virtual clock. What a player does with it is in the headers beside this.
+class Driver {
+ public:
+  static constexpr float kFrame = 1.0f / 60;
+  static constexpr float kPatience = 120;
+
+  explicit Driver(DriverOptions options = {});
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+  /// Pauses and quits.
+  ~Driver();
+
+  void Step(int frames = 1);
+  void Wait(float seconds);
+  /// Runs frames until `condition` holds; returns false when it still does not after `seconds`.
+  bool WaitUntil(const std::function<bool()>& condition, float seconds = kPatience);
+  /// Runs frames until no scene change, level preview, merge, deal or popup transition is under way.
+  void Settle();
+
+  void Pause();
+  void Resume();
+  /// Quits, lets `downtime` pass on the calendar, and starts again on the same data folder.
+  void Restart(std::chrono::duration<double> downtime = {});
+  /// The same without the pause and the quit: what was not saved is lost.
+  void CrashAndRestart();
+
+  /// What the next restart will use.
+  DriverOptions& Options() { return options; }
+
+ private:
+  void Start();
+  void Relaunch(std::chrono::duration<double> downtime);
+
+  DriverOptions options;
+  std::optional<TemporaryFolder> temporaryFolder;
+  std::optional<Application> application;
+  std::chrono::steady_clock::time_point nextFrameDue;
+};
+
+}  // namespace zantrix

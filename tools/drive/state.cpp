@@ -1,0 +1,23 @@
+#include "drive/state.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/scenes.h"
+#include "framework/prelude.h"
+
+namespace zantrix {
+
+std::string_view Activity() {
+  if (Scenes::Loading()) return "a scene change";
+  return {};
+}
+
+Json DescribeState() {
+  Json state;
+  state["scene"] = Scenes::Current();
+  state["faults"] = Faults::Count();
+  state["nodes"] = Scenes::NodeCount();
+  return state;
+}
+
+}  // namespace zantrix

@@ -103,7 +103,8 @@ void Tree::Unpack(Node& shell) {
 void Tree::Condemn(Node& node, Components& condemned) {
   node.dying = true;
   for (const auto& component : node.components) {
-    if (!std::exchange(component->dying, true)) condemned.emplace_back(*component);
+    component->dying = true;
+    if (component->created) condemned.emplace_back(*component);
   }
   for (Node* child : node.children) Condemn(*child, condemned);
 }
@@ -113,7 +114,7 @@ void Tree::Retire(const Components& condemned) {
     if (component && std::exchange(component->running, false)) Call(*component, &Component::OnDisable);
   }
   for (Component* component : condemned) {
-    if (component && component->created) Call(*component, &Component::OnDestroy);
+    if (component && std::exchange(component->created, false)) Call(*component, &Component::OnDestroy);
   }
 }
 

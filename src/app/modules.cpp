@@ -1,5 +1,6 @@
 #include "app/modules.h"
 
+#include "board/module.h"
 #include "engine/module.h"
 
 namespace zantrix {
@@ -7,6 +8,7 @@ namespace zantrix {
 void RegisterModules(Types& types) {
   // From the bottom layer up: hooks of the same start-up moment run in this order.
   RegisterEngine(types);
+  RegisterBoard(types);
 }
 
 }  // namespace zantrix

@@ -1,0 +1,9 @@
+#include "board/data/requirement.h"
+
+#include "engine/reflect/binary.h"
+
+namespace zantrix {
+
+std::string RequirementData::Kind() const { return engine::BinaryTypeName(typeid(*this)); }
+
+}  // namespace zantrix

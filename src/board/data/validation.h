@@ -1,0 +1,13 @@
+#pragma once
+
+#include "board/data/level.h"
+
+namespace zantrix {
+
+/// Throws `DataError`, saying why, unless the board can build and run the level.
+void RequirePlayable(const Level& level);
+
+/// Whether a level in progress may be restored: it is sound, it is this level's, and it leaves the player a move.
+bool CanRestore(const Level& level, const Level::Saved& saved);
+
+}  // namespace zantrix

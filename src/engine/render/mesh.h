@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// Coloured triangles, wound clockwise as seen from outside.
+struct Mesh {
+  struct Vertex {
+    Vec3 position;
+    Vec3 normal;
+    Color color;
+    /// Above 0 it mixes the final colour towards white, below 0 towards black.
+    float tone = 0;
+    /// How much the material's colour counts: 1, or 0 for a part that keeps its own.
+    float tinted = 1;
+  };
+
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+};
+
+/// A field that names a model: "hammer" is Art/Models/hammer.mesh. Each is built once in a run.
+class MeshRef {
+ public:
+  static MeshRef FromText(std::string_view name);
+  const std::string& ToText() const { return name; }
+
+  const Mesh* Get() const { return mesh; }
+
+ private:
+  std::string name;
+  const Mesh* mesh = nullptr;
+};
+
+}  // namespace engine

@@ -108,6 +108,11 @@ class Store::Connection {
     MakePrivateFile(file);
     auto connection = std::make_unique<Connection>(file.string(), SQLITE_OPEN_READWRITE);
     connection->Execute(kSetUp);
+    if (sqlite3_db_readonly(connection->database.get(), "main")) {
+      // When the file's mode is not the reason, its header is.
+      const bool writable = faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+      connection->Check(writable ? SQLITE_CORRUPT : SQLITE_READONLY);
+    }
     connection->put = connection->Prepare(
         "INSERT INTO entries (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
     connection->erase = connection->Prepare("DELETE FROM entries WHERE key = ?1");

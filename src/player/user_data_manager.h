@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/prelude.h"
+#include "framework/singleton.h"
+#include "player/client_data.h"
+
+namespace zantrix {
+
+/// Owns the player's record: loads or makes it, keeps its facts of the device up to date, and saves it.
+class UserDataManager : public Singleton<UserDataManager> {
+ public:
+  static constexpr std::string_view keyClientData = "keyClientData";
+  /// Where the SDK's data pool holds the account number.
+  static constexpr std::string_view ServerAccountIdKey = "server_account_id";
+
+  /// The record should go to the server now. The server link sends it when it has a session.
+  static inline Event<const ClientData&> OnUpdateDataToServer;
+
+  /// The live record. Whoever changes it saves afterwards.
+  ClientData& Record();
+
+  /// Raising the sequence marks a change made on this device; adopting the server's copy does not.
+  void SaveDataToLocal(bool increaseSequence);
+  void UpdateDataToServer();
+  void SaveDataToLocalLocalAndServer(bool increaseSequence);
+
+  /// The server has accepted a login since this manager was made.
+  bool LoginSuccess() const { return loginSuccess; }
+  void SetLoginSuccess() { loginSuccess = true; }
+
+  // None of these setters saves.
+  const std::string& FB_id() { return Record().userInfo.fb_id; }
+  void SetFB_id(std::string id) { Record().userInfo.fb_id = std::move(id); }
+  const std::string& Gg_id() { return Record().userInfo.google_id; }
+  void SetGg_id(std::string id) { Record().userInfo.google_id = std::move(id); }
+  const std::string& Apple_id() { return Record().userInfo.apple_id; }
+  void SetApple_id(std::string id) { Record().userInfo.apple_id = std::move(id); }
+  /// A social account is bound.
+  bool DataBinded() { return !FB_id().empty() || !Gg_id().empty() || !Apple_id().empty(); }
+  int LastVersionOfLevel() { return Record().apkInfo.last_version_of_level; }
+  void SetLastVersionOfLevel(int version) { Record().apkInfo.last_version_of_level = version; }
+  int OriginalVersionOfLevel() { return Record().apkInfo.original_version_of_level; }
+  void SetOriginalVersionOfLevel(int version) { Record().apkInfo.original_version_of_level = version; }
+
+  // As they are now, whatever the record holds.
+  static ApkInfo GetApkInfo();
+  static std::string GetAdvertisingID();
+  static std::string DeviceUniqueIdentifier();
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  void Load();
+  void Repair();
+  /// `code` tells the repairs apart in the log.
+  void NoteRepair(std::string_view code);
+  Routine PushRepairsAfterLogin();
+  Routine PublishAccountNumber();
+
+  /// Loaded on first use, which may come before this component's turn to wake.
+  std::optional<ClientData> clientData;
+  bool loginSuccess = false;
+  /// A repair changed the record, and the server has yet to hear of it.
+  bool hasChange = false;
+
+  FIELDS(UserDataManager, (Component))
+};
+
+}  // namespace zantrix

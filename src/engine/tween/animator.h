@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/tween/animation_clip.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+
+/// Plays authored clips on its node and those below, one at a time. docs/animation.md shows how they are written.
+class Animator : public Component {
+ public:
+  /// Plays a clip from its beginning, in place of the present one. An unknown name throws `DataError`.
+  Tween Play(std::string_view name);
+  void Stop() { playing.Kill(); }
+
+  const ClipSet& Clips() const { return clips; }
+  /// Undoes what the old clips did to the nodes, and starts the default clip of the new ones.
+  void SetClips(ClipSet value);
+
+ private:
+  void OnEnable() override { PlayDefault(); }
+  void OnDisable() override { Stop(); }
+  void PlayDefault();
+
+  ClipSet clips;
+  /// The default clip, which plays whenever the animator is enabled.
+  std::string play;
+
+  Tween playing;
+  /// For each clip that has played, what puts its nodes back as it found them.
+  std::vector<std::pair<std::string, Callback>> undo;
+
+  FIELDS(Animator, (Component), clips, play)
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/text.h"
+#include "framework/popups/popup.h"
+
+namespace zantrix {
+
+/// A line of news that lies over the screen for a moment and lets the pointer through.
+class NotiPopUp : public Component, public IPopUp {
+ public:
+  static constexpr auto kPath = "Assets/Zantrix/Templates/UI/NotiPopUp.template";
+
+  void SetText(std::string value) { notiText->SetText(std::move(value)); }
+
+ private:
+  Ref<Text> notiText;
+
+  FIELDS(NotiPopUp, (Component), notiText)
+};
+
+}  // namespace zantrix

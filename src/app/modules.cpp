@@ -2,13 +2,17 @@
 
 #include "board/module.h"
 #include "engine/module.h"
+#include "meta/time/module.h"
+#include "player/module.h"
 
 namespace zantrix {
 
 void RegisterModules(Types& types) {
   // From the bottom layer up: hooks of the same start-up moment run in this order.
   RegisterEngine(types);
+  RegisterPlayer(types);
   RegisterBoard(types);
+  RegisterTime(types);
 }
 
 }  // namespace zantrix

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "drive/presets.h"
 #include "drive/state.h"
 
 namespace zantrix {
@@ -22,6 +23,8 @@ Driver::~Driver() {
 void Driver::Start() {
   application.emplace(options.application);
   if (options.beforeStart) options.beforeStart();
+  PresetConfig(options.config);
+  Engine::At(Moment::BeforeFirstScene, [this] { PresetRecord(options.record); });
   application->Start(options.firstScene);
 }
 

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/scenes.h"
+#include "engine/reflect/json.h"
 #include "framework/prelude.h"
+#include "player/user_data_manager.h"
 
 namespace zantrix {
 
@@ -17,6 +19,7 @@ Json DescribeState() {
   state["scene"] = Scenes::Current();
   state["faults"] = Faults::Count();
   state["nodes"] = Scenes::NodeCount();
+  state["record"] = ToJson(UserDataManager::Instance().Record());
   return state;
 }
 

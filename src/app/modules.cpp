@@ -4,12 +4,14 @@
 #include "engine/module.h"
 #include "meta/time/module.h"
 #include "player/module.h"
+#include "sdk/core/module.h"
 
 namespace zantrix {
 
 void RegisterModules(Types& types) {
   // From the bottom layer up: hooks of the same start-up moment run in this order.
   RegisterEngine(types);
+  varnok::RegisterSdkCore(types);
   RegisterPlayer(types);
   RegisterBoard(types);
   RegisterTime(types);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "sdk/core/json_util.h"
+
+namespace varnok {
+
+/// A text file below "data" in the persistent data folder. No failure is reported to the caller.
+class VFile {
+ public:
+  /// The ending ".txt" is added when the name lacks it.
+  explicit VFile(std::string fileName) : fileName(std::move(fileName)) {}
+
+  static const std::filesystem::path& PersistentDataPath();
+
+  /// Replaces the file whole or not at all.
+  void Save(std::string_view data) const;
+  void Append(std::string_view data) const;
+  std::optional<std::string> Load() const;
+  void Delete() const;
+
+  template <class T>
+  void SaveJson(const T& data) const {
+    Save(JsonUtil::ToJson(data));
+  }
+  template <class T>
+  void AppendJson(const T& data) const {
+    Append(JsonUtil::ToJson(data));
+  }
+  /// `T{}` when the file is missing or does not fit.
+  template <class T>
+  T LoadJson() const {
+    return JsonUtil::TryFromJson<T>(Load()).value_or(T{});
+  }
+
+ private:
+  std::filesystem::path GetFilePath() const;
+
+  std::string fileName;
+};
+
+}  // namespace varnok

@@ -3,10 +3,12 @@
 #include "engine/core/engine.h"
 #include "engine/device/http.h"
 #include "engine/device/workers.h"
+#include "engine/ui/graphics_module.h"
 
 namespace engine {
 
-void RegisterEngine([[maybe_unused]] Types& types) {
+void RegisterEngine(Types& types) {
+  RegisterGraphics(types);
   // Systems of the same phase run in this order.
   Engine::Every(Phase::Input, Http::Poll);
   Engine::AtShutdown(Workers::Stop);

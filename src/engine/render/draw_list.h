@@ -104,9 +104,9 @@ class DrawList {
   void AddSprite(const Sprite& sprite, const Rect& rect, Color color);
   /// Stretches the part `uv` of a picture over a rectangle.
   void AddRect(const AtlasRegion& region, const Rect& rect, const Rect& uv, Color color);
+  void AddRect(const AtlasRegion& region, const Rect& rect, const Rect& uv, Color color, Ramp ramp);
   /// The corners go round the quad, either way.
   void AddQuad(const AtlasRegion& region, const std::array<Vertex, 4>& corners);
-  void AddQuad(const AtlasRegion& region, const std::array<Vertex, 4>& corners, Ramp ramp);
   void AddTriangles(const AtlasRegion& region, std::span<const Vertex> mesh, std::span<const int> triangles);
 
   IVec2 TargetPixels() const { return targetPixels; }
@@ -134,7 +134,10 @@ class DrawList {
   const Mat4& ToPixels() const;
   void Add(const AtlasRegion& region, std::span<const Vertex> mesh, std::span<const int> triangles, Ramp ramp);
   Vec4 Premultiplied(Color color) const;
-  bool FindCrossingEdges(const Rect& bounds);
+  /// Whether something with these bounds in pixels may show.
+  bool Reaches(const Rect& bounds) const;
+  /// Fills `points` and returns their bounds.
+  Rect Project(const AtlasRegion& region, std::span<const Vertex> mesh);
   void OpenBatch(int page, const Rect& bounds);
   void AddCut(const Polygon& polygon, std::span<const Edge> edges, Ramp ramp);
   void Pack(const Point& point, Ramp ramp);

@@ -1,0 +1,92 @@
+#include "engine/render/sprite_source.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/core/fault.h"
+#include "engine/core/global.h"
+#include "engine/render/bitmap_filters.h"
+#include "platform/files.h"
+
+namespace engine {
+namespace {
+
+using platform::Bitmap;
+
+constexpr float kSmallestResolution = 16;
+/// A picture may be stretched this much before the next resolution is used, so that an overshoot needs no other.
+constexpr float kStretch = 1.1f;
+/// No more than this is rasterised ahead of need.
+constexpr float kLargestGuess = 512;
+constexpr float kGraySteps = 4;
+/// The radius of the full blur, as a part of the longer side.
+constexpr float kFullBlur = 1.0f / 48;
+
+int ResolutionFor(float pixels) {
+  const float needed = std::clamp(pixels / kStretch, kSmallestResolution, static_cast<float>(Atlas::kPageSize));
+  return static_cast<int>(std::bit_ceil(static_cast<unsigned>(needed)));
+}
+
+int LongerSide(const Bitmap& bitmap) { return std::max(bitmap.width, bitmap.height); }
+
+int Steps(float strength, float steps) {
+  return static_cast<int>(std::round(std::clamp(strength, 0.0f, 1.0f) * steps));
+}
+
+}  // namespace
+
+SpriteSource::SpriteSource(std::string name, std::filesystem::path svgFile)
+    : name(std::move(name)), svgFile(std::move(svgFile)) {}
+
+SpriteSource::SpriteSource(Bitmap picture) : size(Vec2(picture.width, picture.height)), largest(std::move(picture)) {
+  Premultiply(largest);
+  while (LongerSide(largest) > Atlas::kLargestPicture) largest = Halved(largest);
+}
+
+Vec2 SpriteSource::Size() {
+  if (!size) Load();
+  return *size;
+}
+
+void SpriteSource::Load() {
+  svg = platform::Files::Read(svgFile).value_or("");
+  size = platform::SvgSize(svg);
+  if (size) return;
+  Faults::Report(svgFile.string() + ": not an SVG picture with a view box");
+  svg.clear();
+  size = Vec2(1);
+  largest = Bitmap::Blank(1, 1);
+}
+
+AtlasRegion SpriteSource::Resolve(const Request& request) {
+  const int resolution = ResolutionFor(request.pixels);
+  const Look look{resolution, Steps(request.grayscale, kGraySteps),
+                  Steps(request.blur, static_cast<float>(resolution) * kFullBlur)};
+  auto version = std::ranges::find(versions, look, &Version::look);
+  if (version == versions.end()) version = versions.insert(version, {look});
+  if (!version->entry.Valid()) {
+    if (!size) Load();
+    if (!svg.empty() && largestResolution < resolution) {
+      Rasterise(std::max(resolution, ResolutionFor(std::min(request.restingPixels, kLargestGuess))));
+    }
+    version->entry = Global<Atlas>().Add(Render(look));
+  }
+  return version->entry.region;
+}
+
+void SpriteSource::Rasterise(int resolution) {
+  largest = platform::RasteriseSvg(svg, std::min(resolution, Atlas::kLargestPicture)).value_or(Bitmap::Blank(1, 1));
+  largestResolution = resolution;
+  Premultiply(largest);
+}
+
+Bitmap SpriteSource::Render(const Look& look) const {
+  const auto tooLarge = [&](const Bitmap& bitmap) { return LongerSide(bitmap) * 2 >= look.resolution * 3; };
+  Bitmap picture = tooLarge(largest) ? Halved(largest) : largest;
+  while (tooLarge(picture)) picture = Halved(picture);
+  if (look.graySteps > 0) Desaturate(picture, static_cast<float>(look.graySteps) / kGraySteps);
+  if (look.blurRadius > 0) Blur(picture, look.blurRadius);
+  return picture;
+}
+
+}  // namespace engine

@@ -12,15 +12,15 @@ namespace engine {
 
 enum class Hue { Dim, Bright };
 
-struct Shape {
-  virtual ~Shape() = default;
+struct Solid {
+  virtual ~Solid() = default;
   std::vector<int> links;
-  FIELDS(Shape, (), links)
+  FIELDS(Solid, (), links)
 };
 
-struct Disc : Shape {
+struct Disc : Solid {
   Hue hue = Hue::Dim;
-  FIELDS(Disc, (Shape), hue)
+  FIELDS(Disc, (Solid), hue)
 };
 
 struct Span {
@@ -31,7 +31,7 @@ struct Span {
 struct Sheet {
   std::string title = "none";
   IVec2 size;
-  std::vector<std::shared_ptr<Shape>> shapes;
+  std::vector<std::shared_ptr<Solid>> shapes;
   OrderedMap<int, Span> spans;
   std::optional<bool> flag;
   FIELDS(Sheet, (), title, size, shapes, spans, flag)
@@ -81,7 +81,7 @@ TEST_F(Binary, WritesEveryKindOfValueAsTheFormatSaysAndReadsItBack) {
   form.Byte(2).NewType(0, u"Sheet").Int(0);
   form.Named(39, u"title").Text(u"é😀");
   form.Named(3, u"size").NewType(1, u"int2").Byte(24).Int(3).Byte(24).Int(4).End();
-  form.Named(1, u"shapes").NewType(2, u"Shape[]").Int(1).Array(3);
+  form.Named(1, u"shapes").NewType(2, u"Solid[]").Int(1).Array(3);
   form.Byte(2).NewType(3, u"Disc").Int(2);
   form.Named(1, u"links").NewType(4, u"int[]").Int(3).Byte(8).Int(2).Int(4).Int(7).Int(-1).End();
   form.Named(29, u"hue").Put<std::uint64_t>(1).End();

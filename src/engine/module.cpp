@@ -4,6 +4,7 @@
 #include "engine/device/http.h"
 #include "engine/device/workers.h"
 #include "engine/ui/graphics_module.h"
+#include "engine/ui/widgets_module.h"
 
 namespace engine {
 
@@ -12,6 +13,8 @@ void RegisterEngine(Types& types) {
   // Systems of the same phase run in this order.
   Engine::Every(Phase::Input, Http::Poll);
   Engine::AtShutdown(Workers::Stop);
+  // Systems of the same phase run in this order.
+  RegisterWidgets(types);
 }
 
 }  // namespace engine

@@ -5,7 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/gestures.h"
 #include "drive/state.h"
+#include "drive/widgets.h"
+#include "engine/core/screen.h"
 #include "engine/reflect/scalar_text.h"
 
 namespace zantrix {
@@ -46,6 +49,12 @@ class Command {
     return seconds;
   }
 
+  /// Two numbers in pixels from the top left, as a point of the screen.
+  Vec2 Point() {
+    const auto x = Number<float>();
+    return Screen::FromPixels({x, Number<float>()});
+  }
+
   Driver& driver;
   Json answer = {{"ok", true}};
 
@@ -61,6 +70,12 @@ class Command {
 const std::map<std::string_view, void (*)(Command&)> kCommands = {
     {"wait", [](Command& c) { c.driver.Wait(static_cast<float>(c.Seconds(kLongestWait))); }},
     {"settle", [](Command& c) { c.driver.Settle(); }},
+    {"tap", [](Command& c) { Tap(c.driver, c.Text()); }},
+    {"press", [](Command& c) { Press(c.driver, c.Point()); }},
+    {"move", [](Command& c) { Move(c.driver, c.Point()); }},
+    {"release", [](Command& c) { Release(c.driver); }},
+    {"type", [](Command& c) { TypeText(c.driver, c.Text()); }},
+    {"widgets", [](Command& c) { c.answer["widgets"] = DescribeWidgets(); }},
     {"pause", [](Command& c) { c.driver.Pause(); }},
     {"resume", [](Command& c) { c.driver.Resume(); }},
     {"skip", [](Command& c) { Calendar::Skip(std::chrono::duration<double>(c.Seconds(kLongestSkip))); }},

@@ -90,12 +90,22 @@ Scope BindParameters(const Document& root, const Document& arguments) {
   return scope;
 }
 
+/// A size that was meant for other anchors must not be added to the parent's when the node is now stretched.
+void DemoteSize(Document& placement) {
+  for (Document& rect : placement.children) {
+    if (rect.key != "rect" || !rect.Find("size")) continue;
+    std::erase_if(rect.children, [](const Document& part) { return part.key == kUnstretchedSize; });
+    std::ranges::find(rect.children, "size", &Document::key)->key = kUnstretchedSize;
+  }
+}
+
 void MergePlacement(NodePlan& plan, Document entry) {
   if (entry.key == "rect" && entry.IsScalar()) {
     Document anchor = entry;
     anchor.key = "anchor";
     entry = {Document::Kind::Map, "rect", {}, {anchor}, entry.source, entry.line};
   }
+  if (entry.key == "rect" && entry.Find("anchor") && !entry.Find("size")) DemoteSize(plan.placement);
   plan.placement.Merge({.kind = Document::Kind::Map, .children = {std::move(entry)}});
 }
 

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+/// The key of a rectangle's size that holds only along the axes that are not stretched.
+inline constexpr std::string_view kUnstretchedSize = "unstretchedSize";
+
 /// An authored node with all composition worked out: no `use`, parameter or override is left in it.
 struct NodePlan {
   /// Plans the template or scene that `document` holds, with its parameters at their defaults.

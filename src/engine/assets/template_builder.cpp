@@ -34,7 +34,7 @@ Rect ReadAnchor(const Document& document) {
 }
 
 Anchoring ReadAnchoring(const Document& rect) {
-  rect.AllowOnly({"anchor", "pivot", "at", "size", "inset"});
+  rect.AllowOnly({"anchor", "pivot", "at", "size", "inset", kUnstretchedSize});
   Anchoring anchoring;
   if (const Document* anchor = rect.Find("anchor")) {
     const Rect span = ReadAnchor(*anchor);
@@ -43,10 +43,11 @@ Anchoring ReadAnchoring(const Document& rect) {
   }
   if (const Document* pivot = rect.Find("pivot")) anchoring.pivot = ReadAnchor(*pivot).Center();
   if (const Document* at = rect.Find("at")) anchoring.position = ReadValue<Vec2>(*at);
+  const Vec2 stretched(glm::notEqual(anchoring.anchorMin, anchoring.anchorMax));
+  if (const Document* size = rect.Find(kUnstretchedSize)) anchoring.sizeDelta = ReadValue<Vec2>(*size) * (1.0f - stretched);
   if (const Document* size = rect.Find("size")) anchoring.sizeDelta = ReadValue<Vec2>(*size);
   if (const Document* inset = rect.Find("inset")) {
     const auto margins = ReadValue<Vec4>(*inset);
-    const Vec2 stretched(glm::notEqual(anchoring.anchorMin, anchoring.anchorMax));
     const Vec2 low = Vec2(margins.x, margins.w) * stretched;
     const Vec2 high = Vec2(margins.z, margins.y) * stretched;
     anchoring.sizeDelta -= low + high;

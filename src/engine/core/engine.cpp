@@ -95,11 +95,15 @@ void Engine::Step(float seconds) {
 }
 
 void Engine::SetPaused(bool paused) {
-  if (std::exchange(Global<EngineState>().paused, paused) != paused) Global<Tree>().NotifyPause(paused);
+  if (std::exchange(Global<EngineState>().paused, paused) == paused) return;
+  if (paused) OnInterrupted.Raise();
+  Global<Tree>().NotifyPause(paused);
 }
 
 void Engine::SetFocused(bool focused) {
-  if (std::exchange(Global<EngineState>().focused, focused) != focused) Global<Tree>().NotifyFocus(focused);
+  if (std::exchange(Global<EngineState>().focused, focused) == focused) return;
+  if (!focused) OnInterrupted.Raise();
+  Global<Tree>().NotifyFocus(focused);
 }
 
 void Engine::Quit() {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/event.h"
+
 namespace engine {
 
 /// The moments of start-up, in order.
@@ -17,6 +19,9 @@ enum class Phase { Input, Animation, Layout };
 /// One run of the game: the frame loop and the life of every `Global`. It knows nothing of windows or drawing.
 class Engine {
  public:
+  /// The game is about to be paused or to lose the focus; no component has heard of it yet.
+  static inline Event<> OnInterrupted;
+
   Engine() = default;
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;

@@ -23,7 +23,7 @@ class Layout : public Component {
 
  protected:
   virtual void Arrange() = 0;
-  /// Arranges the enabled layouts of one node.
+  /// Arranges the layout on a node, if it has an enabled one.
   static void ArrangeNode(Node& node);
   /// Gives the node this size on the sides that `fit` names, padding added.
   void FitAround(Vec2 contentSize);
@@ -39,8 +39,10 @@ class Layout : public Component {
   Fit fit = Fit::None;
   /// Left, top, right, bottom.
   Vec4 padding{0};
+  /// Scales the node down when fitting makes it wider than its parent.
+  bool shrink = false;
 
-  FIELDS(Layout, (Component), fit, padding)
+  FIELDS(Layout, (Component), fit, padding, shrink)
 };
 
 /// Sizes its node to the `Text` on it.

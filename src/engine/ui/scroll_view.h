@@ -8,8 +8,8 @@
 
 namespace engine {
 
-enum class Axis { Horizontal, Vertical };
-ENUM_NAMES(Axis, Horizontal, Vertical)
+enum class ScrollAxis { Horizontal, Vertical };
+ENUM_NAMES(ScrollAxis, Horizontal, Vertical)
 
 /// Slides its child `content` along one axis within its own rectangle, with inertia and elastic ends.
 ///
@@ -17,7 +17,7 @@ ENUM_NAMES(Axis, Horizontal, Vertical)
 class ScrollView : public Component, public IDragHandler, public IScrollHandler {
  public:
   Node& Content() const { return *content; }
-  Axis GetAxis() const { return axis; }
+  ScrollAxis GetAxis() const { return axis; }
   float ViewLength() const;
 
   /// How far the view is from the content's start. It lies outside 0 to `Range()` only while an end is stretched.
@@ -63,7 +63,7 @@ class ScrollView : public Component, public IDragHandler, public IScrollHandler 
   float Clamped(float offset) const;
 
   Ref<Node> content;
-  Axis axis = Axis::Vertical;
+  ScrollAxis axis = ScrollAxis::Vertical;
   /// Off for a view that snaps to pages when a drag ends.
   bool wheel = true;
 

@@ -13,7 +13,6 @@ void RegisterEngine(Types& types) {
   // Systems of the same phase run in this order.
   Engine::Every(Phase::Input, Http::Poll);
   Engine::AtShutdown(Workers::Stop);
-  // Systems of the same phase run in this order.
   RegisterWidgets(types);
 }
 

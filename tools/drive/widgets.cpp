@@ -39,7 +39,8 @@ class Survey {
     std::vector<Widget> widgets;
     for (const Exposed& exposed : all) {
       const Rect rect = exposed.node->WorldRect().Intersection(exposed.clip);
-      if (exposed.alpha > kFaintest && !rect.Empty() && wanted(*exposed.node)) widgets.push_back(Describe(exposed, rect));
+      if (exposed.alpha > kFaintest && !rect.Empty() && wanted(*exposed.node))
+        widgets.push_back(Describe(exposed, rect));
     }
     return widgets;
   }

@@ -44,7 +44,8 @@ Anchoring ReadAnchoring(const Document& rect) {
   if (const Document* pivot = rect.Find("pivot")) anchoring.pivot = ReadAnchor(*pivot).Center();
   if (const Document* at = rect.Find("at")) anchoring.position = ReadValue<Vec2>(*at);
   const Vec2 stretched(glm::notEqual(anchoring.anchorMin, anchoring.anchorMax));
-  if (const Document* size = rect.Find(kUnstretchedSize)) anchoring.sizeDelta = ReadValue<Vec2>(*size) * (1.0f - stretched);
+  if (const Document* size = rect.Find(kUnstretchedSize))
+    anchoring.sizeDelta = ReadValue<Vec2>(*size) * (1.0f - stretched);
   if (const Document* size = rect.Find("size")) anchoring.sizeDelta = ReadValue<Vec2>(*size);
   if (const Document* inset = rect.Find("inset")) {
     const auto margins = ReadValue<Vec4>(*inset);

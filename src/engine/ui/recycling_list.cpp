@@ -43,8 +43,9 @@ void RecyclingList::Reload() {
 Node& RecyclingList::TakeView(const Node& original) {
   const auto spare = std::ranges::find_if(
       views, [&](const View& view) { return view.original == &original && view.node && !view.node->ActiveSelf(); });
-  Node& node = spare != views.end() ? *spare->node
-                                    : *views.emplace_back(View{Instantiate(original, &Scroller().Content()), original}).node;
+  Node& node = spare != views.end()
+                   ? *spare->node
+                   : *views.emplace_back(View{Instantiate(original, &Scroller().Content()), original}).node;
   node.SetActive(true);
   return node;
 }

@@ -83,7 +83,8 @@ void ScrollView::OnBeginDrag(const PointerEvent&) {
 void ScrollView::OnDrag(const PointerEvent& event) {
   if (!drag) return;
   const Node& view = GetNode();
-  drag->wanted -= Along(axis, view.ToLocal(Vec3(event.position, 0)) - view.ToLocal(Vec3(event.position - event.delta, 0)));
+  drag->wanted -=
+      Along(axis, view.ToLocal(Vec3(event.position, 0)) - view.ToLocal(Vec3(event.position - event.delta, 0)));
   const float within = Clamped(drag->wanted);
   Place(within + Stretch(drag->wanted - within, ViewLength()));
 }

@@ -5,18 +5,17 @@
 
 #include "board/data/hex_color.h"
 #include "engine/core/math.h"
+#include "framework/adapter_hub.h"
 
 namespace zantrix {
 
 /// The data of a plain cell, and the base of every other kind's. Each kind's `Saved` is its state in a level in
 /// progress.
-struct Tile {
+struct Tile : IData {
   struct Saved {
     virtual ~Saved() = default;
     FIELDS(Saved, ())
   };
-
-  virtual ~Tile() = default;
 
   /// Column and row.
   engine::IVec2 coordinate;

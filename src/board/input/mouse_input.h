@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "framework/prelude.h"
+
+namespace engine {
+class Camera;
+}  // namespace engine
+
+namespace zantrix {
+
+/// A gesture on the board, from the press to the release.
+class IMouseInput {
+ public:
+  virtual ~IMouseInput() = default;
+  virtual void OnMouseUp() = 0;
+  virtual void OnUpdate() = 0;
+  virtual void OnMouseDown() = 0;
+};
+
+/// What the board's gestures share: an advertisement break, a win or the loading of a level ends them.
+class BoardGesture : public Object, public IMouseInput {
+ protected:
+  BoardGesture();
+
+  /// Lets go of what is held, and returns the tween that brings it to rest; none when nothing was held.
+  virtual Tween Interrupt() = 0;
+  /// Lets go of a board and a tray that are gone.
+  virtual void Forget() = 0;
+};
+
+/// What lies at `height` under the pointer.
+Vec3 PointerOnPlane(const Camera& camera, float height = 0);
+/// The node of the nearest collider under the pointer; null when there is none.
+Ref<Node> NodeUnderPointer(const Camera& camera);
+
+}  // namespace zantrix

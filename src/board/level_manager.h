@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "board/board_resolver.h"
+#include "board/signals.h"
+#include "board/tray/spawner_entity.h"
+#include "framework/singleton.h"
+#include "level/goals/level_requirement_manager.h"
+
+namespace zantrix {
+
+class GameViewManager;
+
+/// Drives the level being played: loads it, fresh or as it was left, saves it, and has its board resolved.
+class LevelManager : public SerializedSingleton<LevelManager> {
+ public:
+  /// The board of the scene's level; null when there is none.
+  static Ref<BoardEntity> CurrentBoard() { return Instance() ? Instance()->boardEntity : nullptr; }
+
+  /// Loads a level by its number, restoring it if it was left in progress.
+  void LoadLevel(int levelIndex);
+  /// `saved` is a level in progress that `CanRestore` allows, or null.
+  void LoadLevel(std::shared_ptr<Level> level, const Level::Saved* saved);
+  /// Stores the level in progress.
+  void Save();
+  /// Forgets the level in progress.
+  void Clear();
+
+  /// Has the board resolved, starting at a cell whose stack may now match its neighbours'.
+  void QueueCheck(TileEntity& tileEntity);
+  /// Stacks are pouring or clearing.
+  bool IsLock() const { return resolver && resolver->Running(); }
+  /// Once set, requests are ignored until a level is loaded by its number.
+  bool StopCheckQueue() const { return stopCheckQueue; }
+  void SetStopCheckQueue(bool value) { stopCheckQueue = value; }
+
+  // These are null before the first load, and while `LevelSignal` is heard.
+  Ref<BoardEntity> GetBoardEntity() const { return boardEntity; }
+  Ref<SpawnerEntity> GetSpawnerEntity() const { return spawnerEntity; }
+
+  /// The goals of the current level; ready when `LevelSignal` is heard.
+  LevelRequirementManager& GetLevelRequirementManager() { return levelRequirementManager; }
+  Ref<GameViewManager> GetGameViewManager() const { return gameViewManager; }
+  /// From 1.
+  int CurrentLevelIndex() const { return currentLevelIndex; }
+  /// The score target.
+  int TotalHexRequired() const { return totalHexRequired; }
+
+ private:
+  void OnCreate() override;
+  void OnPause(bool paused) override;
+
+  void Unload();
+  void FillTray(const Level::Saved* saved);
+  std::string SaveKey() const { return levelPrefix + std::to_string(currentLevelIndex); }
+  std::optional<Level::Saved> ReadSaved() const;
+
+  Vec3 levelPosition;
+  Ref<HexEntity> hexTemplate;
+  std::unique_ptr<ICreator<SpawnerEntity>> spawnerCreator;
+  Audio flipAudio;
+  Ref<GameViewManager> gameViewManager;
+
+  std::string levelPrefix;
+  std::shared_ptr<Level> currentLevel;
+  Ref<BoardEntity> boardEntity;
+  Ref<SpawnerEntity> spawnerEntity;
+  Ref<BoardResolver> resolver;
+  LevelRequirementManager levelRequirementManager;
+  int currentLevelIndex = 0;
+  int totalHexRequired = 0;
+  bool stopCheckQueue = false;
+
+  FIELDS(LevelManager, (Component), levelPosition, hexTemplate, spawnerCreator, flipAudio, gameViewManager)
+};
+
+}  // namespace zantrix

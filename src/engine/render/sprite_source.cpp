@@ -16,6 +16,9 @@ using platform::Bitmap;
 constexpr float kSmallestResolution = 16;
 /// A picture may be stretched this much before the next resolution is used, so that an overshoot needs no other.
 constexpr float kStretch = 1.1f;
+/// Up to this resolution pixels are cheap, and a surplus keeps an icon crisp between whole pixels.
+constexpr float kIconResolution = 128;
+constexpr float kIconSurplus = 1.2f;
 /// No more than this is rasterised ahead of need.
 constexpr float kLargestGuess = 512;
 constexpr float kGraySteps = 4;
@@ -23,7 +26,8 @@ constexpr float kGraySteps = 4;
 constexpr float kFullBlur = 1.0f / 48;
 
 int ResolutionFor(float pixels) {
-  const float needed = std::clamp(pixels / kStretch, kSmallestResolution, static_cast<float>(Atlas::kPageSize));
+  const float wanted = std::max(pixels / kStretch, std::min(pixels * kIconSurplus, kIconResolution));
+  const float needed = std::clamp(wanted, kSmallestResolution, static_cast<float>(Atlas::kPageSize));
   return static_cast<int>(std::bit_ceil(static_cast<unsigned>(needed)));
 }
 

@@ -14,7 +14,8 @@ using Content = SceneTest;
 /// of their users.
 std::set<std::string> UsedTemplates(const std::vector<std::string>& addresses) {
   const std::regex use(R"(use: *"?([^",}#]*[^",}# ]))");
-  std::set<std::string> used;
+  const std::vector<std::string> kit = Assets::List("Templates/Kit");
+  std::set<std::string> used(kit.begin(), kit.end());
   for (const std::string& address : addresses) {
     std::ifstream file(Assets::File(address));
     std::smatch match;

@@ -2,8 +2,10 @@
 
 #include "board/module.h"
 #include "engine/module.h"
+#include "framework/module.h"
 #include "meta/time/module.h"
 #include "player/module.h"
+#include "sandbox/module.h"
 #include "sdk/core/module.h"
 
 namespace zantrix {
@@ -11,6 +13,8 @@ namespace zantrix {
 void RegisterModules(Types& types) {
   // From the bottom layer up: hooks of the same start-up moment run in this order.
   RegisterEngine(types);
+  RegisterSandbox(types);
+  RegisterFramework(types);
   varnok::RegisterSdkCore(types);
   RegisterPlayer(types);
   RegisterBoard(types);

@@ -1,8 +1,10 @@
 #include "engine/module.h"
 
+#include "engine/audio/speaker.h"
 #include "engine/core/engine.h"
 #include "engine/device/http.h"
 #include "engine/device/workers.h"
+#include "engine/tween/module.h"
 #include "engine/ui/graphics_module.h"
 #include "engine/ui/widgets_module.h"
 
@@ -13,7 +15,9 @@ void RegisterEngine(Types& types) {
   // Systems of the same phase run in this order.
   Engine::Every(Phase::Input, Http::Poll);
   Engine::AtShutdown(Workers::Stop);
+  RegisterTweens(types);
   RegisterWidgets(types);
+  Engine::Every(Phase::Layout, Speaker::WarmUp);
 }
 
 }  // namespace engine

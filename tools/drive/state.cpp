@@ -4,6 +4,8 @@
 
 #include "engine/core/scenes.h"
 #include "engine/reflect/json.h"
+#include "engine/tween/tweens.h"
+#include "framework/popups/popup.h"
 #include "framework/prelude.h"
 #include "player/user_data_manager.h"
 
@@ -11,14 +13,17 @@ namespace zantrix {
 
 std::string_view Activity() {
   if (Scenes::Loading()) return "a scene change";
+  if (PopUp::InTransition()) return "a popup transition";
   return {};
 }
 
 Json DescribeState() {
   Json state;
   state["scene"] = Scenes::Current();
+  state["popups"] = PopUp::ShownNames();
   state["faults"] = Faults::Count();
   state["nodes"] = Scenes::NodeCount();
+  state["tweens"] = tween::LiveCount();
   state["record"] = ToJson(UserDataManager::Instance().Record());
   return state;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +10,8 @@
 #include "engine/tween/tween.h"
 
 namespace engine {
+
+class ClipBinding;
 
 /// Plays authored clips on its node and those below, one at a time. docs/animation.md shows how they are written.
 class Animator : public Component {
@@ -26,14 +28,15 @@ class Animator : public Component {
   void OnEnable() override { PlayDefault(); }
   void OnDisable() override { Stop(); }
   void PlayDefault();
+  std::shared_ptr<const ClipBinding> BindingOf(const AnimationClip& clip);
 
   ClipSet clips;
   /// The default clip, which plays whenever the animator is enabled.
   std::string play;
 
   Tween playing;
-  /// For each clip that has played, what puts its nodes back as it found them.
-  std::vector<std::pair<std::string, Callback>> undo;
+  /// The clips that have played, by name, in the order that they first did.
+  std::vector<std::pair<std::string, std::shared_ptr<const ClipBinding>>> bindings;
 
   FIELDS(Animator, (Component), clips, play)
 };

@@ -18,12 +18,15 @@ class AudioPlay : public Component, public IClickHandler {
   FIELDS(AudioPlay, (Component), audioClip, volumeScale)
 };
 
-/// Plays a sound whenever it is enabled.
+/// Plays a sound whenever it is shown. What is switched off again within the frame, as a new popup is, stays silent.
 class AudioOnActive : public Component {
-  void OnEnable() override;
+  void OnEnable() override { due = true; }
+  void OnLateUpdate() override;
 
   AudioClip audioClip;
   float volumeScale = 1;
+
+  bool due = false;
 
   FIELDS(AudioOnActive, (Component), audioClip, volumeScale)
 };

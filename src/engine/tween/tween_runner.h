@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/tween/timeline.h"
+
+namespace engine {
+
+/// Holds and advances the timelines that no sequence drives. `Global<TweenRunner>()` is the run's.
+class TweenRunner {
+ public:
+  ~TweenRunner();
+
+  Tween Start(std::shared_ptr<Timeline> timeline);
+  /// A tween that completes after `delay` with a call, unless `owner` dies first.
+  Tween StartCall(Owner owner, double delay, std::function<void()> callback);
+  void Update();
+
+  /// The live ones of a target, oldest first.
+  std::vector<Tween> Find(Owner target) const;
+  int LiveCount() const;
+
+ private:
+  void Sweep();
+
+  std::vector<std::shared_ptr<Timeline>> timelines;
+};
+
+}  // namespace engine

@@ -46,7 +46,8 @@ void ClipBinding::Bind(const AnimationTrack& track, const AnimationTrack::Keys<T
 ClipBinding::ClipBinding(const AnimationClip& clip, Node& root) {
   for (const AnimationTrack& track : clip.tracks) {
     const Ref<Node> node = track.node.empty() ? Ref(root) : root.Find(track.node);
-    if (!node) throw DataError(fmt::format("clip \"{}\": no \"{}\" is below \"{}\"", clip.name, track.node, root.Path()));
+    if (!node)
+      throw DataError(fmt::format("clip \"{}\": no \"{}\" is below \"{}\"", clip.name, track.node, root.Path()));
     BindTransform(track, *node);
     BindLook(track, *node);
   }

@@ -3,10 +3,7 @@
 namespace engine {
 
 ValueTimeline::ValueTimeline(Owner subject, Property property, Planner planner, float seconds)
-    : Timeline(subject),
-      property(std::move(property)),
-      planner(std::move(planner)),
-      length(seconds > 0 ? seconds : 0) {
+    : Timeline(subject), property(std::move(property)), planner(std::move(planner)), length(seconds > 0 ? seconds : 0) {
   options.target = subject;
 }
 

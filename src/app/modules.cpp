@@ -6,6 +6,7 @@
 #include "meta/time/module.h"
 #include "player/module.h"
 #include "sandbox/module.h"
+#include "sdk/config/module.h"
 #include "sdk/core/module.h"
 
 namespace zantrix {
@@ -16,6 +17,7 @@ void RegisterModules(Types& types) {
   RegisterSandbox(types);
   RegisterFramework(types);
   varnok::RegisterSdkCore(types);
+  varnok::RegisterSdkConfig(types);
   RegisterPlayer(types);
   RegisterBoard(types);
   RegisterTime(types);

@@ -3,13 +3,18 @@
 #include <limits>
 
 #include "engine/core/random.h"
+#include "player/current_facts.h"
 #include "player/stored_record.h"
+#include "sdk/core/data_pool.h"
+#include "sdk/core/device_info.h"
+#include "sdk/core/varnok_main.h"
 
 namespace zantrix {
 namespace {
 
 constexpr std::string_view kNameAlphabet = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int kNameLength = 7;
+constexpr std::size_t kShortestDeviceId = 4;
 
 std::string RandomDisplayName() {
   std::string name = "Player_";
@@ -17,7 +22,14 @@ std::string RandomDisplayName() {
   return name;
 }
 
-ClientData NewUserRecord() { return {.userInfo = {.displayName = RandomDisplayName()}}; }
+ClientData NewUserRecord() {
+  return {.deviceInfo = CurrentDeviceInfo(),
+          .userInfo = {.device_id = UserDataManager::DeviceUniqueIdentifier(),
+                       .displayName = RandomDisplayName(),
+                       .advertising_id = UserDataManager::GetAdvertisingID()},
+          .apkInfo = CurrentApkInfo(),
+          .thirdPartyData = CurrentThirdPartyData()};
+}
 
 }  // namespace
 
@@ -31,11 +43,14 @@ void UserDataManager::OnCreate() {
 
 void UserDataManager::OnStart() {
   if (hasChange) StartRoutine(PushRepairsAfterLogin());
+  StartRoutine(PublishAccountNumber());
+  varnok::VarnokMain::Init();
 }
 
 ClientData& UserDataManager::Record() {
   if (!clientData) {
     Load();
+    Repair();
   }
   return *clientData;
 }
@@ -53,6 +68,17 @@ void UserDataManager::SaveDataToLocalLocalAndServer(bool increaseSequence) {
   UpdateDataToServer();
 }
 
+ApkInfo UserDataManager::GetApkInfo() { return CurrentApkInfo(); }
+
+std::string UserDataManager::GetAdvertisingID() { return {}; }
+
+std::string UserDataManager::DeviceUniqueIdentifier() {
+  std::string id = varnok::VDeviceInfoRepo::GetDeviceId();
+  Log::Info("deviceID___{}", id);
+  Log::Info("device ID___{}", id);
+  return id;
+}
+
 void UserDataManager::Load() {
   if (!StoredRecord::Exists()) {
     clientData = NewUserRecord();
@@ -62,9 +88,45 @@ void UserDataManager::Load() {
   if (!clientData) clientData = NewUserRecord();
 }
 
+void UserDataManager::Repair() {
+  ClientData& record = *clientData;
+  if (record.userInfo.device_id.size() < kShortestDeviceId) {
+    record.userInfo.device_id = DeviceUniqueIdentifier();
+    NoteRepair("104");
+  }
+  if (record.userInfo.advertising_id.empty()) {
+    record.userInfo.advertising_id = GetAdvertisingID();
+    NoteRepair("111");
+  }
+  if (DeviceInfo device = CurrentDeviceInfo();
+      record.deviceInfo.platform.empty() || record.deviceInfo.deviceModel != device.deviceModel) {
+    record.deviceInfo = std::move(device);
+    NoteRepair("130");
+  }
+  if (ApkInfo build = CurrentApkInfo();
+      record.apkInfo.app_version.empty() || record.apkInfo.app_version != build.app_version) {
+    record.apkInfo = std::move(build);
+    NoteRepair("139");
+  }
+  if (record.thirdPartyData.firebase_data.token.empty() || record.thirdPartyData.appsflyer_data.appsflyerID.empty()) {
+    record.thirdPartyData = CurrentThirdPartyData();
+    SaveDataToLocal(true);
+  }
+}
+
+void UserDataManager::NoteRepair(std::string_view code) {
+  hasChange = true;
+  Log::Warning("{}", code);
+}
+
 Routine UserDataManager::PushRepairsAfterLogin() {
   co_await Until([this] { return loginSuccess; });
   SaveDataToLocalLocalAndServer(true);
+}
+
+Routine UserDataManager::PublishAccountNumber() {
+  co_await Until([this] { return Record().userInfo.code != 0; });
+  varnok::VDataPool::Instance().Save(std::string(ServerAccountIdKey), std::to_string(Record().userInfo.code));
 }
 
 }  // namespace zantrix

@@ -9,7 +9,7 @@ namespace zantrix {
 
 void RegisterTime(Types& types) {
   types.Add<DailyTargetTime, EndWeekTargetTime, CustomTargetTime>();
-  types.Add<RemainTimeCountdown, TimeManager>();
+  types.Add<RemainTimeCountdown, RemainTimeDisplay, SuffixRemainTimeDisplay, TimeManager, ClockHand>();
 }
 
 }  // namespace zantrix

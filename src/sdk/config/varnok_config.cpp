@@ -9,6 +9,7 @@
 #include "engine/core/global.h"
 #include "sdk/config/conversion.h"
 #include "sdk/config/varnok_config_repo.h"
+#include "sdk/core/varnok_main.h"
 
 namespace varnok {
 namespace {
@@ -31,6 +32,7 @@ struct Cache {
   std::mutex mutex;
   /// One entry for each reply of this run, which is seldom more than two: callers may still hold the older records.
   std::vector<Derived> history;
+  std::atomic<ExecState> updateFromNet = ExecState::NotStarted;
 };
 
 void Apply(const ReceiveConfig& reply, const engine::RecordType& type, void* record) {
@@ -70,5 +72,9 @@ std::string VarnokConfig::AbTestingString() {
   if (!derived.abTestString) derived.abTestString = DescribeTest(*derived.reply);
   return *derived.abTestString;
 }
+
+ExecState VarnokConfig::UpdateFromNet() { return engine::Global<Cache>().updateFromNet; }
+
+void VarnokConfig::SetUpdateFromNet(ExecState state) { engine::Global<Cache>().updateFromNet = state; }
 
 }  // namespace varnok

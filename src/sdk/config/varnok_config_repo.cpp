@@ -4,13 +4,17 @@
 #include <utility>
 
 #include "engine/core/global.h"
+#include "sdk/core/data_pool.h"
 
 namespace varnok {
 namespace {
 
+constexpr auto kPoolKey = "VARNOK_CONFIG";
+
 struct StoredReply {
   std::mutex mutex;
-  std::shared_ptr<const ReceiveConfig> reply = std::make_shared<ReceiveConfig>();
+  std::shared_ptr<const ReceiveConfig> reply =
+      std::make_shared<ReceiveConfig>(VDataPool::Instance().GetOrSet(kPoolKey, ReceiveConfig{}));
 };
 
 std::vector<ConfigObject> Entries(bool abTesting) {
@@ -37,6 +41,7 @@ void VarnokConfigRepo::Save(ReceiveConfig reply) {
     const std::scoped_lock lock(stored.mutex);
     stored.reply = saved;
   }
+  VDataPool::Instance().Save(kPoolKey, *saved);
 }
 
 std::vector<ConfigObject> VarnokConfigRepo::TestingConfigs() { return Entries(true); }

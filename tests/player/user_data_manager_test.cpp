@@ -1,0 +1,179 @@
+#include "player/user_data_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/scenes.h"
+#include "engine/device/data_folder.h"
+#include "engine/device/key_value_store.h"
+#include "engine/device/preferences.h"
+#include "engine/reflect/json.h"
+#include "player/database.h"
+#include "player/stored_record.h"
+#include "sdk/core/data_pool.h"
+#include "support/fixtures.h"
+
+namespace zantrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlayerRecord : public SceneTest {
+ protected:
+  static ClientData& Live() { return UserDataManager::Instance().Record(); }
+  static Json Stored() { return ParseJson(KeyValueStore::Get(UserDataManager::keyClientData).value()); }
+
+  void RestartWith(std::string stored) {
+    KeyValueStore::Set(UserDataManager::keyClientData, std::move(stored));
+    driver.CrashAndRestart();
+  }
+};
+
+TEST_F(PlayerRecord, ANewRecordIsStoredInTheFormThatTheServerReads) {
+  EXPECT_THAT(Live().userInfo.displayName, testing::MatchesRegex("Player_[0-9a-zA-Z]{7}"));
+  EXPECT_THAT(Live().gameData.profile.playerName, testing::MatchesRegex("Player[1-9][0-9]{5}"));
+  EXPECT_GT(Live().userInfo.device_id.size(), 3u);
+
+  Json stored = Stored();
+  EXPECT_EQ(stored["deviceInfo"]["platform"], "android");
+  EXPECT_EQ(stored["apkInfo"]["app_version_int"], 28);
+  stored["gameData"]["profile"]["playerName"] = "";
+  EXPECT_EQ(stored["gameData"], ParseJson(R"({
+    "level": 1, "noAds": false, "hexaPack": false, "welcomePack": false, "greetingPack": false,
+    "dailyPack": 0, "commonPack": 0, "superDailyPack": 0,
+    "uiPackData": {"level": 0, "dayWelcomePack": 0, "dayGreetingPack": 0},
+    "superHexBundle": {"superHexPartOne": false, "superHexPartTwo": false, "superHexPartThree": false,
+      "levelToUnlock": 7, "isInRestTime": true,
+      "expireTime": {"years": 1, "months": 1, "days": 1, "hours": 0, "minutes": 0, "seconds": 0}},
+    "playerPiggyBankData": {"storedCoin": 0, "lastTime": 0, "isBuy": false},
+    "firstTimeDailyLogin": {"years": 2027, "months": 1, "days": 4, "hours": 9, "minutes": 0, "seconds": 0},
+    "swap": 2, "refresh": 2, "hammer": 2,
+    "isCompetedHammerTutorial": false, "isCompetedRefreshTutorial": false, "isCompetedSwapTutorial": false,
+    "heartData": {
+      "startInfHeartTime": {"years": 2027, "months": 1, "days": 4, "hours": 9, "minutes": 0, "seconds": 0},
+      "infHeartTimeMinutes": 0,
+      "targetRecoveryTime": {"years": 2027, "months": 1, "days": 4, "hours": 9, "minutes": 0, "seconds": 0},
+      "heartCount": 5},
+    "profile": {"playerName": "", "avatarId": 1, "frameId": 0},
+    "coin": 0, "spinCount": 0, "winCount": 0,
+    "playerDailyTaskData": {"useItemHammer": 0, "useItemSwap": 0, "useItemRefresh": 0, "resultStreak": [],
+      "claimedTasks": []},
+    "dailyRewardMilestone": 0, "currentStar": 0, "dailyRewardDay": 0, "dailyTaskDay": 0,
+    "finishTaskList": [], "unclaimedFinishTaskList": [], "dailyTaskRewardMilestone": 0, "hasRated": false})"));
+}
+
+TEST_F(PlayerRecord, EverySetterSavesAtOnceAndOffersTheRecordToTheServer) {
+  const int sequence = Live().sequence;
+  std::vector<int> offered;
+  UserDataManager::OnUpdateDataToServer.Subscribe(
+      Owner::App(), [&](const ClientData& record) { offered.push_back(record.sequence - sequence); });
+
+  Database::SetCoin(40);
+  Database::PlayerDailyTaskData().resultStreak = {1, 0};
+  Database::SetPlayerDailyTaskData(Database::PlayerDailyTaskData());
+  EXPECT_EQ(offered, (std::vector{1, 2}));
+
+  driver.CrashAndRestart();
+  EXPECT_EQ(Database::Coin(), 40);
+  EXPECT_EQ(Database::PlayerDailyTaskData().resultStreak, (std::vector{1, 0}));
+}
+
+TEST_F(PlayerRecord, WhatEarlierBuildsLeftInThePreferencesIsTakenOverOnce) {
+  Database::SetLevel(5);
+  Database::SetHammerTutorialIsComplete(true);
+  const int sequence = Live().sequence;
+  const std::pair<const char*, int> legacy[] = {{"HammerTutorial", 0},
+                                                {"SwapStackTutorial", 3},
+                                                {"Zantrix.Runtime.DestroyAllStackInTile", 7},
+                                                {"Zantrix.Runtime.SwapStackInTile", 8},
+                                                {"Zantrix.Runtime.SwapStackInBoundingBox", 9},
+                                                {"max_level", 12}};
+  for (const auto& [key, value] : legacy) Preferences::SetInt(key, value);
+
+  for (int reading = 0; reading < 2; ++reading) {
+    EXPECT_FALSE(Database::HammerTutorialIsComplete());
+    EXPECT_TRUE(Database::SwapTutorialIsComplete());
+    EXPECT_FALSE(Database::RefreshTutorialIsComplete());
+    EXPECT_EQ(Database::HammerAmount(), 7);
+    EXPECT_EQ(Database::SwapAmount(), 8);
+    EXPECT_EQ(Database::RefreshAmount(), 9);
+    EXPECT_EQ(Database::Level(), 12);
+    EXPECT_EQ(Stored()["sequence"], sequence + 5);
+  }
+  Database::SetLevel(13);
+  EXPECT_EQ(Database::Level(), 13);
+  EXPECT_EQ(Preferences::GetInt("max_level"), 12);
+}
+
+TEST_F(PlayerRecord, AnOldRecordIsRepairedAndPushedOnceAfterLogin) {
+  RestartWith(R"({"sequence": 30, "unknown": 1, "userInfo": {"device_id": "abc", "token": null},
+                  "gameData": {"level": 9}, "apkInfo": {"app_version": "0.1", "last_version_of_level": 3}})");
+  int pushes = 0;
+  UserDataManager::OnUpdateDataToServer.Subscribe(Owner::App(), [&](const ClientData&) { ++pushes; });
+
+  EXPECT_EQ(Database::Level(), 9);
+  EXPECT_EQ(Database::HeartData().heartCount, 5);
+  EXPECT_EQ(Live().userInfo.device_id, UserDataManager::DeviceUniqueIdentifier());
+  EXPECT_EQ(Live().deviceInfo.platform, "android");
+  EXPECT_EQ(UserDataManager::Instance().LastVersionOfLevel(), 20);
+  EXPECT_EQ(Stored()["sequence"], 31);
+  EXPECT_FALSE(Stored().contains("unknown"));
+
+  driver.Step(5);
+  EXPECT_EQ(pushes, 0);
+  UserDataManager::Instance().SetLoginSuccess();
+  driver.Step(5);
+  EXPECT_EQ(pushes, 1);
+  EXPECT_EQ(Stored()["sequence"], 32);
+}
+
+TEST_F(PlayerRecord, TheAccountNumberReachesTheSdkOnceThereIsOne) {
+  auto& pool = varnok::VDataPool::Instance();
+  Live();
+  driver.Step(3);
+  EXPECT_FALSE(pool.HasKey("server_account_id"));
+
+  Live().userInfo.code = 4711;
+  driver.Step();
+  EXPECT_EQ(pool.GetOrDefault<std::string>("server_account_id", ""), "4711");
+}
+
+TEST_F(PlayerRecord, EveryUnreadableRecordIsKeptBeforeANewOneReplacesIt) {
+  const std::string texts[] = {R"({"sequence": 30, "gameDa)", "null", "[1]", R"({"gameData": {"level": "many"}})"};
+  for (const std::string& text : texts) {
+    RestartWith(text);
+    Database::SetCoin(Database::Coin() + 1);
+    EXPECT_EQ(Stored()["gameData"]["coin"], 1);
+  }
+  for (int i = 0; i < std::ssize(texts); ++i) EXPECT_EQ(KeyValueStore::Get(StoredRecord::BackupKey(i + 1)), texts[i]);
+}
+
+TEST_F(PlayerRecord, OnlyItsOwnerCanReadTheDataFolder) {
+  Database::SetCoin(1);
+  Preferences::SetInt("key", 1);
+  driver.Pause();
+
+  EXPECT_EQ(fs::status(DataFolder::Path()).permissions(), fs::perms(0700));
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(DataFolder::Path())) {
+    EXPECT_EQ(entry.status().permissions(), fs::perms(entry.is_directory() ? 0700 : 0600)) << entry.path();
+    files += entry.is_regular_file();
+  }
+  EXPECT_GE(files, 3);
+}
+
+using Player = GameTest;
+
+TEST_F(Player, TheRecordOutlivesTheFirstSceneAndCanBePresetByTheDriver) {
+  options.record = {"level=7", R"(heartData={"heartCount": 2})"};
+  Start();
+  EXPECT_EQ(Database::Level(), 7);
+  EXPECT_EQ(Database::HeartData().heartCount, 2);
+
+  const Ref<UserDataManager> manager = UserDataManager::Instance();
+  Scenes::Load(kFirstScene);
+  driver->Settle();
+  EXPECT_EQ(&UserDataManager::Instance(), manager.Get());
+}
+
+}  // namespace
+}  // namespace zantrix

@@ -7,6 +7,7 @@
 #include "player/module.h"
 #include "sandbox/module.h"
 #include "sdk/config/module.h"
+#include "sdk/analytics/module.h"
 #include "sdk/core/module.h"
 
 namespace zantrix {
@@ -18,6 +19,8 @@ void RegisterModules(Types& types) {
   RegisterFramework(types);
   varnok::RegisterSdkCore(types);
   varnok::RegisterSdkConfig(types);
+  varnok::RegisterSdkCore(types);
+  varnok::RegisterSdkAnalytics(types);
   RegisterPlayer(types);
   RegisterBoard(types);
   RegisterTime(types);

@@ -25,7 +25,8 @@ TestServer::TestServer(const std::vector<std::string>& arguments) : process(Serv
 int TestServer::Port() const { return std::stoi(url.substr(url.rfind(':') + 1)); }
 
 void TestServer::Serve(DriverOptions& options) const {
-  for (const auto* key : {"config.url"}) options.application.settings.push_back(fmt::format("{}={}", key, url));
+  for (const auto* key : {"analytics.url", "config.url"})
+    options.application.settings.push_back(fmt::format("{}={}", key, url));
 }
 
 void TestServer::Behave(Behaviour how, std::string_view path) {

@@ -6,8 +6,8 @@
 #include "meta/time/module.h"
 #include "player/module.h"
 #include "sandbox/module.h"
-#include "sdk/config/module.h"
 #include "sdk/analytics/module.h"
+#include "sdk/config/module.h"
 #include "sdk/core/module.h"
 
 namespace zantrix {

@@ -8,9 +8,11 @@
 
 namespace zantrix {
 
-void RegisterSandbox([[maybe_unused]] Types& types) { Vendor<platform::IAdvertisingId>::Plug<SandboxAdvertisingId>();
+void RegisterSandbox([[maybe_unused]] Types& types) {
+  Vendor<platform::IAdvertisingId>::Plug<SandboxAdvertisingId>();
   Vendor<platform::IAppAnalytics>::Plug<SandboxAppAnalytics>();
   Vendor<platform::IAttribution>::Plug<SandboxAttribution>();
-  Vendor<platform::IHaptics>::Plug<SandboxHaptics>(); }
+  Vendor<platform::IHaptics>::Plug<SandboxHaptics>();
+}
 
 }  // namespace zantrix

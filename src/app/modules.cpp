@@ -18,9 +18,8 @@ void RegisterModules(Types& types) {
   RegisterSandbox(types);
   RegisterFramework(types);
   varnok::RegisterSdkCore(types);
-  varnok::RegisterSdkConfig(types);
-  varnok::RegisterSdkCore(types);
   varnok::RegisterSdkAnalytics(types);
+  varnok::RegisterSdkConfig(types);
   RegisterPlayer(types);
   RegisterBoard(types);
   RegisterTime(types);

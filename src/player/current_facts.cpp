@@ -4,6 +4,8 @@
 #include "engine/device/device.h"
 #include "framework/prelude.h"
 #include "player/constants.h"
+#include "sdk/analytics/apps_flyer.h"
+#include "sdk/analytics/firebase.h"
 
 namespace zantrix {
 
@@ -28,6 +30,25 @@ ApkInfo CurrentApkInfo() {
           .original_version_of_level = BuildConstant::versionOfLevel};
 }
 
-ThirdPartyData CurrentThirdPartyData() { return {.firebase_data = {}, .appsflyer_data = {}}; }
+ThirdPartyData CurrentThirdPartyData() {
+  const varnok::InstallAttribution install = varnok::VarnokAppsFlyer::Attribution();
+  return {.firebase_data = {.token = varnok::VarnokFirebase::FirebaseToken()},
+          .appsflyer_data = {.appsflyerID = install.id,
+                             .appsflyerAdgroupID = install.adgroupID,
+                             .appsflyerOrigCost = install.origCost,
+                             .appsflyerAfCostCurrency = install.afCostCurrency,
+                             .appsflyerIsFirstLaunch = install.isFirstLaunch,
+                             .appsflyerCampaignID = install.campaignID,
+                             .appsflyerAfCid = install.afCid,
+                             .appsflyerMediaSource = install.mediaSource,
+                             .appsflyerAdvertisingID = install.advertisingID,
+                             .appsflyerAfStatus = install.afStatus,
+                             .appsflyerCostCentsUsd = install.costCentsUsd,
+                             .appsflyerAfCostValue = install.afCostValue,
+                             .appsflyerAfCostModel = install.afCostModel,
+                             .appsflyerAfAD = install.afAD,
+                             .appsflyerIsRetargeting = install.isRetargeting,
+                             .appsflyerAdgroup = install.adgroup}};
+}
 
 }  // namespace zantrix

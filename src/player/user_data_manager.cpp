@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "player/current_facts.h"
 #include "player/stored_record.h"
+#include "sdk/analytics/start_up_steps.h"
 #include "sdk/core/data_pool.h"
 #include "sdk/core/device_info.h"
 #include "sdk/core/varnok_main.h"
@@ -70,7 +71,7 @@ void UserDataManager::SaveDataToLocalLocalAndServer(bool increaseSequence) {
 
 ApkInfo UserDataManager::GetApkInfo() { return CurrentApkInfo(); }
 
-std::string UserDataManager::GetAdvertisingID() { return {}; }
+std::string UserDataManager::GetAdvertisingID() { return varnok::VarnokAdvertisingId::AdvertisingId(); }
 
 std::string UserDataManager::DeviceUniqueIdentifier() {
   std::string id = varnok::VDeviceInfoRepo::GetDeviceId();

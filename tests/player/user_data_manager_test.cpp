@@ -32,6 +32,7 @@ TEST_F(PlayerRecord, ANewRecordIsStoredInTheFormThatTheServerReads) {
   EXPECT_THAT(Live().userInfo.displayName, testing::MatchesRegex("Player_[0-9a-zA-Z]{7}"));
   EXPECT_THAT(Live().gameData.profile.playerName, testing::MatchesRegex("Player[1-9][0-9]{5}"));
   EXPECT_GT(Live().userInfo.device_id.size(), 3u);
+  EXPECT_NE(Live().userInfo.advertising_id, "");
 
   Json stored = Stored();
   EXPECT_EQ(stored["deviceInfo"]["platform"], "android");

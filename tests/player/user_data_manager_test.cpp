@@ -32,7 +32,6 @@ TEST_F(PlayerRecord, ANewRecordIsStoredInTheFormThatTheServerReads) {
   EXPECT_THAT(Live().userInfo.displayName, testing::MatchesRegex("Player_[0-9a-zA-Z]{7}"));
   EXPECT_THAT(Live().gameData.profile.playerName, testing::MatchesRegex("Player[1-9][0-9]{5}"));
   EXPECT_GT(Live().userInfo.device_id.size(), 3u);
-  EXPECT_NE(Live().userInfo.advertising_id, "");
 
   Json stored = Stored();
   EXPECT_EQ(stored["deviceInfo"]["platform"], "android");
@@ -125,6 +124,16 @@ TEST_F(PlayerRecord, AnOldRecordIsRepairedAndPushedOnceAfterLogin) {
   driver.Step(5);
   EXPECT_EQ(pushes, 1);
   EXPECT_EQ(Stored()["sequence"], 32);
+}
+
+TEST_F(PlayerRecord, IdentifiersThatCameTooLateAreTakenAtTheNextStart) {
+  EXPECT_EQ(Live().userInfo.advertising_id, "");
+  EXPECT_EQ(Live().thirdPartyData.firebase_data.token, "");
+
+  driver.Wait(1);
+  driver.Restart();
+  EXPECT_NE(Live().userInfo.advertising_id, "");
+  EXPECT_NE(Live().thirdPartyData.firebase_data.token, "");
 }
 
 TEST_F(PlayerRecord, TheAccountNumberReachesTheSdkOnceThereIsOne) {

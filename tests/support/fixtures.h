@@ -14,6 +14,12 @@ namespace zantrix {
 inline constexpr Calendar::Instant kTestStart =
     std::chrono::sys_days(std::chrono::January / 4 / 2027) + std::chrono::hours(9);
 
+/// No server answers, not even a development server that happens to be running, until a test names its own.
+inline ApplicationOptions TestApplication() {
+  return {
+      .settings = {"analytics.url=http://127.0.0.1:1", "config.url=http://127.0.0.1:1"}, .seed = 1, .now = kTestStart};
+}
+
 /// The engine with every module registered and an empty scene.
 class SceneTest : public testing::Test {
  protected:
@@ -22,7 +28,7 @@ class SceneTest : public testing::Test {
     return Instantiate(Assets::ParseTemplate(yaml), parent);
   }
 
-  Driver driver{{.application = {.seed = 1, .now = kTestStart}, .firstScene = ""}};
+  Driver driver{{.application = TestApplication(), .firstScene = ""}};
 };
 
 /// The whole game, in its real scenes. A test adjusts `options` and calls `Start`.
@@ -34,7 +40,7 @@ class GameTest : public testing::Test {
     return *driver;
   }
 
-  DriverOptions options{.application = {.seed = 1, .now = kTestStart}};
+  DriverOptions options{.application = TestApplication()};
   std::optional<Driver> driver;
 };
 

@@ -7,6 +7,7 @@
 #include "sdk/analytics/apps_flyer.h"
 #include "sdk/analytics/firebase.h"
 #include "sdk/core/data_pool.h"
+#include "sdk/core/sequences.h"
 
 namespace varnok {
 namespace {
@@ -34,8 +35,9 @@ std::string VarnokAdvertisingId::AdvertisingId() {
 }
 
 Steps VarnokAdvertisingId::Init() {
+  // Inside the call, so that the id is known when the first scene makes the player's record.
   RefreshAdvertisingId();
-  co_yield kNextStep;
+  return Steps(std::make_shared<WaitForFrame>(1));
 }
 
 void VarnokSDKInit::AddAppsflyer() { AddOnce<VarnokAppsFlyer>("VarnokAppsFlyer"); }

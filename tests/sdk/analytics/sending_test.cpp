@@ -1,0 +1,177 @@
+#include "sdk/analytics/log_send_service.h"
+#include "sdk/analytics/play_logs.h"
+#include "sdk/analytics/statforge.h"
+#include "sdk/core/data_pool.h"
+#include "sdk/core/varnok_main.h"
+#include "support/analytics.h"
+#include "support/fixtures.h"
+#include "support/test_server.h"
+
+namespace varnok {
+namespace {
+
+using namespace zantrix;
+using namespace std::chrono_literals;
+using Behaviour = TestServer::Behaviour;
+
+constexpr auto kBatchPath = "/batch/event-log-v2";
+constexpr auto kProperty = "v_sdk_property_data";
+
+std::string KeysOf(const Json& object) {
+  std::string keys;
+  for (const auto& item : object.items()) keys += (keys.empty() ? "" : " ") + item.key();
+  return keys;
+}
+
+class ThreadedAnalytics : public GameTest {
+ protected:
+  void SetUp() override {
+    options.firstScene = "";
+    server.Serve(options);
+  }
+
+  /// Hurries the flushes until `condition` holds.
+  bool Await(const std::function<bool()>& condition) {
+    return AwaitInRealTime(*driver, [&] {
+      driver->Wait(2);
+      return condition();
+    });
+  }
+
+  /// The wrappers of one event that have reached the server, singly or in batches.
+  std::vector<Json> Arrived(std::string_view event) {
+    std::vector<Json> wrappers;
+    for (const auto& request : server.Received("/event-log-v2")) wrappers.push_back(Json::parse(request.body));
+    for (const auto& request : server.Received(kBatchPath)) {
+      for (const Json& text : Json::parse(request.body)) wrappers.push_back(Json::parse(text.get<std::string>()));
+    }
+    std::erase_if(wrappers, [event](const Json& wrapper) { return wrapper.at("event") != event; });
+    return wrappers;
+  }
+  static Json DataOf(const Json& wrapper) { return Json::parse(wrapper.at("data").get<std::string>()); }
+
+  TestServer server;
+};
+
+TEST_F(ThreadedAnalytics, ALogArrivesWithExactlyItsFields) {
+  Start();
+  VDataPool::Instance().Save("server_account_id", 77);
+  Statforge::LevelLog(5, 61s, 2, "normal", LevelStatus::Pass);
+  ASSERT_TRUE(Await([&] { return !Arrived("v_sdk_level_data").empty(); }));
+
+  const Json wrapper = Arrived("v_sdk_level_data")[0];
+  const Json log = DataOf(wrapper);
+  EXPECT_EQ(KeysOf(wrapper), "data clientSendTime event packageName platform URL");
+  EXPECT_EQ(wrapper.at("URL"), server.Url() + "/event-log-v2");
+  EXPECT_EQ(wrapper.at("clientSendTime"), log.at("clientCreateDate"));
+  EXPECT_EQ(server.Received(kBatchPath)[0].headers.at("content-type"), "application/json; charset=utf-8");
+  EXPECT_EQ(KeysOf(log),
+            "uuid appVersion$ abTestingValue$ abTestingVariable$ accountId$$ installVersion$ installDay$ retentionDay$ "
+            "deviceId gameId gameName platform level sdkVersion clientCreateDate inAppCount adCount apiId "
+            "firebaseToken advertisingId serverAccountId elo deviceOs deviceName deviceModel screenWidth screenHeight "
+            "screenDpi deviceGpu deviceCpu language appsflyerId appsflyerAdgroupID appsflyerOrigCost "
+            "appsflyerAfCostCurrency appsflyerIsFirstLaunch appsflyerCampaignID appsflyerAfCid appsflyerMediaSource "
+            "appsflyerAdvertisingID appsflyerAfStatus appsflyerCostCentsUsd appsflyerAfCostValue appsflyerAfCostModel "
+            "appsflyerAfAD appsflyerIsRetargeting appsflyerAdgroup "
+            "currentLevel$ difficulty$ status$ duration wave failCount playCount");
+  const Json expected = {{"gameName", "zantrix"},        {"platform", "android"}, {"level", 5},   {"apiId", 0},
+                         {"serverAccountId", "77"},      {"screenWidth", 540},    {"status$", 1}, {"wave", 2},
+                         {"abTestingVariable$", nullptr}};
+  for (const auto& [key, value] : expected.items()) EXPECT_EQ(log.at(key), value) << key;
+}
+
+TEST_F(ThreadedAnalytics, ABatchThatAFaultyServerHeldArrivesAfterTheNextStart) {
+  Start();
+  for (const Behaviour fault : {Behaviour::hang, Behaviour::garbage, Behaviour::error, Behaviour::drop}) {
+    SCOPED_TRACE(EnumName(fault));
+    server.Behave(fault);
+    driver->Restart();
+    const std::size_t earlier = Arrived(kProperty).size();
+    Statforge::PropertyLog(1, "fault", std::string(EnumName(fault)), 0);
+    ASSERT_TRUE(Await([&] { return Arrived(kProperty).size() > earlier; }));
+
+    const auto quitBegan = std::chrono::steady_clock::now();
+    std::size_t tried = 0;
+    driver->Options().beforeStart = [&] {
+      EXPECT_LT(std::chrono::steady_clock::now() - quitBegan, 1s);
+      tried = Arrived(kProperty).size();
+      server.Behave(Behaviour::normal);
+    };
+    driver->Restart();
+    driver->Options().beforeStart = {};
+    ASSERT_TRUE(Await([&] { return Arrived(kProperty).size() > tried; }));
+    EXPECT_EQ(DataOf(Arrived(kProperty).back()).at("pValue$"), EnumName(fault));
+  }
+}
+
+TEST_F(ThreadedAnalytics, WithoutAServerTheLatestLogsWaitAcrossStops) {
+  options.application.settings.push_back("analytics.url=http://127.0.0.1:1");
+  Start();
+  ASSERT_TRUE(Logs(kProperty).empty());
+  for (int i = 0; i < 150; ++i) Statforge::PropertyLog(i, "name", "value", 0);
+  driver->Pause();
+  EXPECT_TRUE(LogSendService::Instance().Waiting().empty());
+  driver->Resume();
+  EXPECT_FALSE(VDataPool::Instance().HasKey("Request_Queue"));
+  driver->Pause();
+  MessageBatch late;
+  late.push_back(std::make_shared<VPropertyLog>("after", "the stop", 0, 0));
+  LogSendService::Instance().Enqueue(late.Wrap());
+
+  server.Serve(driver->Options());
+  driver->Restart();
+  ASSERT_TRUE(Await([&] { return Arrived(kProperty).size() >= 102; }));
+  const std::vector<Json> arrived = Arrived(kProperty);
+  ASSERT_EQ(arrived.size(), 102u);
+  EXPECT_EQ(DataOf(arrived[0]).at("pName$"), "after");
+  EXPECT_EQ(DataOf(arrived[1]).at("currentLevel"), 49);
+}
+
+TEST_F(ThreadedAnalytics, ALogThatTheServiceRejectsIsNotSentAgain) {
+  driver.emplace(options);
+  LogSendService::Instance().Enqueue(std::make_shared<DataWrapper>("not JSON", 0, "broken"));
+  LogSendService::Instance().FlushQueue();
+  EXPECT_EQ(Arrived("broken").size(), 1u);
+  EXPECT_TRUE(LogSendService::Instance().Waiting().empty());
+}
+
+TEST_F(ThreadedAnalytics, QuittingSendsThePlayTimeAndTheStopButNoOtherAction) {
+  driver.emplace(options).Wait(10.5f);
+  driver->Pause();
+  Calendar::Skip(1h);
+  driver->Resume();
+  driver->Wait(5);
+  driver.reset();
+
+  std::set<std::pair<int, int>> times;
+  for (const Json& wrapper : Arrived("v_sdk_session_data")) {
+    times.emplace(DataOf(wrapper).at("sessionTime"), DataOf(wrapper).at("modeTotalTime"));
+  }
+  EXPECT_EQ(times, (std::set<std::pair<int, int>>{{10, 10}, {5, 15}}));
+  std::vector<std::string> moves;
+  for (const Json& wrapper : Arrived("v_sdk_action_data")) {
+    const Json log = DataOf(wrapper);
+    moves.push_back(log.value("aFrom$", "") + ">" + log.value("aTo$", ""));
+  }
+  EXPECT_THAT(moves, testing::UnorderedElementsAre("GameStart>GameStop", "GameContinue>GameStop"));
+}
+
+TEST_F(ThreadedAnalytics, RetentionIsLoggedOnTheFirstStartOfADay) {
+  const auto days = [&] {
+    std::vector<int> days;
+    for (const Json& wrapper : Arrived("v_sdk_retention_data")) days.push_back(DataOf(wrapper).at("day"));
+    return days;
+  };
+  Start();
+  ASSERT_TRUE(Await([&] { return days().size() == 1; }));
+  driver->Restart();
+  ASSERT_TRUE(Await(VarnokMain::InitComplete));
+  AwaitInRealTime(
+      *driver, [] { return false; }, 0.1);
+  driver->Restart(72h);
+  ASSERT_TRUE(Await([&] { return days().back() != 0; }));
+  EXPECT_THAT(days(), testing::ElementsAre(0, 3));
+}
+
+}  // namespace
+}  // namespace varnok

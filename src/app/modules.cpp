@@ -3,6 +3,10 @@
 #include "board/module.h"
 #include "engine/module.h"
 #include "framework/module.h"
+#include "meta/coins/module.h"
+#include "meta/gifts/module.h"
+#include "meta/lives/module.h"
+#include "meta/rewards/module.h"
 #include "meta/time/module.h"
 #include "player/module.h"
 #include "sandbox/module.h"
@@ -23,6 +27,10 @@ void RegisterModules(Types& types) {
   RegisterPlayer(types);
   RegisterBoard(types);
   RegisterTime(types);
+  RegisterCoins(types);
+  RegisterLives(types);
+  RegisterGifts(types);
+  RegisterRewards(types);
 }
 
 }  // namespace zantrix

@@ -4,6 +4,8 @@
 #include "engine/core/engine.h"
 #include "engine/device/http.h"
 #include "engine/device/workers.h"
+#include "engine/reflect/types.h"
+#include "engine/render/particle_system.h"
 #include "engine/tween/module.h"
 #include "engine/ui/graphics_module.h"
 #include "engine/ui/widgets_module.h"
@@ -12,6 +14,7 @@ namespace engine {
 
 void RegisterEngine(Types& types) {
   RegisterGraphics(types);
+  types.Add<ParticleSystem>();
   // Systems of the same phase run in this order.
   Engine::Every(Phase::Input, Http::Poll);
   Engine::AtShutdown(Workers::Stop);

@@ -1,0 +1,93 @@
+#include "meta/lives/heart_system.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+
+#include "meta/coins/amount.h"
+#include "meta/coins/resource_log.h"
+#include "player/database.h"
+
+namespace zantrix {
+namespace {
+
+constexpr std::string_view kCurrency = "heart";
+constexpr std::chrono::minutes kRecoverySpan{HeartDataManager::RecoveryMinutes};
+
+HeartData& Data() { return Database::HeartData(); }
+void Save() { Database::SetHeartData(Data()); }
+
+}  // namespace
+
+std::unique_ptr<IHeartSystem> IHeartSystem::MakeDefault() { return std::make_unique<HeartDataManager>(); }
+
+int HeartDataManager::HeartCount() const { return Data().heartCount; }
+bool HeartDataManager::IsMaxHeart() const { return HeartCount() >= HeartData::HeartMaxCount; }
+DateTime HeartDataManager::TargetRecoveryTime() const { return Data().targetRecoveryTime.ToDateTime(); }
+DateTime HeartDataManager::StartInfHeartTime() const { return Data().startInfHeartTime.ToDateTime(); }
+float HeartDataManager::InfHeartTimeMinutes() const { return static_cast<float>(Data().infHeartTimeMinutes); }
+
+DateTime HeartDataManager::EndInfHeartTime() const {
+  return Data().startInfHeartTime.AddMinutes(Data().infHeartTimeMinutes);
+}
+
+bool HeartDataManager::IsInfHeart() {
+  if (Data().infHeartTimeMinutes <= 0) return false;
+  if (Calendar::Now() < EndInfHeartTime()) return true;
+  Data().infHeartTimeMinutes = 0;
+  Save();
+  return false;
+}
+
+bool HeartDataManager::RefreshData() {
+  const bool isInfHeart = IsInfHeart();
+  if (!isInfHeart) RecoveryHeart(GetRecoveryCount());
+  return isInfHeart;
+}
+
+int HeartDataManager::GetRecoveryCount() {
+  const DateTime target = TargetRecoveryTime();
+  const DateTime now = Calendar::Now();
+  if (IsMaxHeart() || now < target) return 0;
+
+  const std::int64_t count = (now - target) / kRecoverySpan + 1;
+  Data().targetRecoveryTime = DateTimeData(target + count * kRecoverySpan);
+  return static_cast<int>(count);
+}
+
+void HeartDataManager::RewardInfHeartTime(float minutes) {
+  if (!IsInfHeart()) {
+    Data().infHeartTimeMinutes = 0;
+    Data().startInfHeartTime = DateTimeData(Calendar::Now());
+  }
+  RecoveryMaxHeart();
+  Data().infHeartTimeMinutes += minutes;
+  Save();
+}
+
+void HeartDataManager::LossHeart(int count) {
+  if (IsInfHeart()) return;
+  if (IsMaxHeart()) Data().targetRecoveryTime = DateTimeData(Calendar::Now() + kRecoverySpan);
+  Data().heartCount = std::max(HeartCount() - count, 0);
+  Save();
+}
+
+void HeartDataManager::LossHeart(std::string_view where, std::string_view itemId, int count) {
+  LossHeart(count);
+  LogResourceSpent(where, itemId, kCurrency, count);
+}
+
+void HeartDataManager::RecoveryMaxHeart() { RecoveryHeart(HeartData::HeartMaxCount); }
+
+void HeartDataManager::RecoveryHeart(int count) {
+  if (count == 0 || HeartCount() == HeartData::HeartMaxCount) return;
+  Data().heartCount = std::min(SaturatingSum(HeartCount(), count), HeartData::HeartMaxCount);
+  Save();
+}
+
+void HeartDataManager::RecoveryHeart(std::string_view where, std::string_view itemId, int count) {
+  RecoveryHeart(count);
+  LogResourceGained(where, itemId, kCurrency, count);
+}
+
+}  // namespace zantrix

@@ -1,6 +1,7 @@
 #include "drive/gestures.h"
 #include "drive/widgets.h"
 #include "framework/popups/popup.h"
+#include "level/end/button_retry.h"
 #include "meta/lives/heart_info_popup.h"
 #include "meta/lives/heart_system.h"
 #include "player/database.h"
@@ -60,6 +61,21 @@ TEST_F(Lives, ASecondLossKeepsTheClockAcrossACrash) {
   driver.CrashAndRestart();
   EXPECT_EQ(Hearts().HeartCount(), 3);
   EXPECT_EQ(Hearts().TargetRecoveryTime(), kTestStart + 15min);
+}
+
+TEST_F(Lives, ComeBackWhileTheGameIsClosed) {
+  Hearts().LossHeart(5);
+  driver.Restart(37min);
+  ShowPill();
+  EXPECT_TRUE(FindWidget("2") && FindWidget("08:00"));
+}
+
+TEST_F(Lives, EachRetryCostsOneAndLeavingALevelThatIsNotLostNone) {
+  Node& level = Spawn("components: {HeartConsumer: {}}");
+  ButtonRetry::OnRetry.Raise();
+  ButtonRetry::OnRetry.Raise();
+  level.DestroyNow();
+  EXPECT_EQ(Hearts().HeartCount(), 3);
 }
 
 TEST_F(Lives, AnUnlimitedPeriodFillsExtendsAndStartsAnew) {

@@ -5,7 +5,7 @@
 #include "engine/device/http.h"
 #include "engine/device/workers.h"
 #include "engine/reflect/types.h"
-#include "engine/render/particle_system.h"
+#include "engine/render/module.h"
 #include "engine/tween/module.h"
 #include "engine/ui/graphics_module.h"
 #include "engine/ui/widgets_module.h"
@@ -14,7 +14,7 @@ namespace engine {
 
 void RegisterEngine(Types& types) {
   RegisterGraphics(types);
-  types.Add<ParticleSystem>();
+  RegisterRendering(types);
   // Systems of the same phase run in this order.
   Engine::Every(Phase::Input, Http::Poll);
   Engine::AtShutdown(Workers::Stop);

@@ -6,10 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/gestures.h"
+#include "drive/screenshot.h"
 #include "drive/state.h"
 #include "drive/widgets.h"
 #include "engine/core/screen.h"
 #include "engine/reflect/scalar_text.h"
+#include "engine/render/renderer.h"
 
 namespace zantrix {
 namespace {
@@ -79,6 +81,11 @@ const std::map<std::string_view, void (*)(Command&)> kCommands = {
     {"pause", [](Command& c) { c.driver.Pause(); }},
     {"resume", [](Command& c) { c.driver.Resume(); }},
     {"skip", [](Command& c) { Calendar::Skip(std::chrono::duration<double>(c.Seconds(kLongestSkip))); }},
+    {"screenshot",
+     [](Command& c) {
+       SaveScreenshot(c.Text());
+       c.answer["drawCalls"] = Renderer::DrawCalls();
+     }},
     {"state", [](Command& c) { c.answer.update(DescribeState()); }},
 };
 

@@ -20,8 +20,13 @@ class Camera : public Component {
   Vec3 WorldToScreen(Vec3 point) const;
   Vec3 ScreenToWorld(Vec2 point, float depth = 0) const;
   Ray ScreenToRay(Vec2 point) const;
-  /// From the world to a picture of this size, in its units from the bottom left, with the distance as z.
-  Mat4 WorldToPicture(Vec2 size) const;
+
+  /// The part of the screen that the view is centred on and as high as.
+  Rect ScreenArea() const;
+  /// False while its frame is hidden.
+  bool Shown() const { return !frame || frame->ActiveInTree(); }
+  /// From the world to a picture in which the view takes up `area`, with the distance as z.
+  Mat4 WorldToPicture(const Rect& area) const;
 
  private:
   void OnEnable() override;
@@ -29,8 +34,10 @@ class Camera : public Component {
 
   float orthographicSize = 5;
   bool main = true;
+  /// An interface node to show the view in, in place of the whole screen. The world moves and scales with it.
+  Ref<Node> frame;
 
-  FIELDS(Camera, (Component), orthographicSize, main)
+  FIELDS(Camera, (Component), orthographicSize, main, frame)
 };
 
 }  // namespace engine

@@ -15,14 +15,20 @@ struct Mesh {
     Vec3 position;
     Vec3 normal;
     Color color;
-    /// Above 0 it mixes the final colour towards white, below 0 towards black.
+    /// Above 0 it lightens the colour towards white; below 0 it deepens it as shade does.
     float tone = 0;
     /// How much the material's colour counts: 1, or 0 for a part that keeps its own.
     float tinted = 1;
+
+    bool operator==(const Vertex&) const = default;
   };
 
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
+  /// The corners of the box around it.
+  Vec3 min;
+  Vec3 max;
+  bool seeThrough = false;
 };
 
 /// A field that names a model: "hammer" is Art/Models/hammer.mesh. Each is built once in a run.

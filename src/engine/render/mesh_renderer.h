@@ -30,11 +30,13 @@ class MeshRenderer : public Component {
 /// A soft round shadow, lying flat in its node's xz plane.
 class BlobShadow : public Component {
  public:
+  const MeshRef& GetMesh() const { return mesh; }
   float Radius() const { return radius; }
   Color GetColor() const { return color; }
   void SetColor(Color value) { color = value; }
 
  private:
+  MeshRef mesh = MeshRef::FromText("blob_shadow");
   float radius = 0.65f;
   Color color{0.14f, 0.13f, 0.31f, 0.4f};
 

@@ -4,11 +4,11 @@
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "platform/key.h"
 
 namespace engine {
 
-/// The keys that edit text.
-enum class Key { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
+using platform::Key;
 
 /// The one pointer and the keyboard. Positions are in `Screen` units.
 ///

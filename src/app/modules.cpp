@@ -7,6 +7,7 @@
 #include "meta/gifts/module.h"
 #include "meta/lives/module.h"
 #include "meta/rewards/module.h"
+#include "level/score/module.h"
 #include "meta/time/module.h"
 #include "player/module.h"
 #include "sandbox/module.h"
@@ -26,6 +27,7 @@ void RegisterModules(Types& types) {
   varnok::RegisterSdkConfig(types);
   RegisterPlayer(types);
   RegisterBoard(types);
+  RegisterScore(types);
   RegisterTime(types);
   RegisterCoins(types);
   RegisterLives(types);

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to all that reads levels from outside: the binary form, the checks, and whatever trusts them.
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "board/data/level_file.h"

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include <fmt/format.h>
 
 namespace zantrix {
 
@@ -34,5 +37,21 @@ pieces: [2, 4]
 groups: [1, 3]
 groupsUpTo: {30: [1, 2]}
 )";
+
+/// A level of seven cells, with more of its file in `rest`. `legend` explains any of the digits, which are the cells'
+/// indices. The middle one's neighbours are 0, 2, 5, 6, 4 and 1, in that order.
+///
+///       0
+///     1   2
+///       3
+///     4   5
+///       6
+inline std::string Flower(std::string_view legend, std::string_view rest = "target: 1000") {
+  std::string board = R"(  0\n1   2\n  3\n4   5\n  6)";
+  for (char& symbol : board) {
+    if (std::isdigit(symbol) && legend.find(fmt::format("{}: {{", symbol)) == std::string_view::npos) symbol = '.';
+  }
+  return fmt::format("board: \"{}\"\nlegend: {{{}}}\ncolors: {{CYAN: {{}}}}\n{}", board, legend, rest);
+}
 
 }  // namespace zantrix

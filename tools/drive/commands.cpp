@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/board.h"
 #include "drive/gestures.h"
 #include "drive/screenshot.h"
 #include "drive/state.h"
@@ -76,6 +77,12 @@ const std::map<std::string_view, void (*)(Command&)> kCommands = {
     {"press", [](Command& c) { Press(c.driver, c.Point()); }},
     {"move", [](Command& c) { Move(c.driver, c.Point()); }},
     {"release", [](Command& c) { Release(c.driver); }},
+    {"drop",
+     [](Command& c) {
+       const int slot = c.Number<int>();
+       Drop(c.driver, slot, c.Number<int>());
+     }},
+    {"level", [](Command& c) { GoToLevel(c.driver, c.Number<int>()); }},
     {"type", [](Command& c) { TypeText(c.driver, c.Text()); }},
     {"widgets", [](Command& c) { c.answer["widgets"] = DescribeWidgets(); }},
     {"pause", [](Command& c) { c.driver.Pause(); }},

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/board.h"
 #include "engine/core/scenes.h"
 #include "engine/reflect/json.h"
 #include "engine/tween/tweens.h"
@@ -14,7 +15,7 @@ namespace zantrix {
 std::string_view Activity() {
   if (Scenes::Loading()) return "a scene change";
   if (PopUp::InTransition()) return "a popup transition";
-  return {};
+  return BoardActivity();
 }
 
 Json DescribeState() {
@@ -25,6 +26,7 @@ Json DescribeState() {
   state["nodes"] = Scenes::NodeCount();
   state["tweens"] = tween::LiveCount();
   state["record"] = ToJson(UserDataManager::Instance().Record());
+  state["level"] = DescribeLevel();
   return state;
 }
 

@@ -30,9 +30,6 @@ class LoadLevelAssetFromAddress : public ILevelAsset {
 /// read is reported to the server and passed over.
 class LoadLevelFromServerCache : public Component, public IService<ILevelAsset> {
  public:
-  /// Carries the number of a level whose file is unusable. The server link sends the report.
-  static inline Event<int> OnLevelError;
-
   std::shared_ptr<Level> Load(int level) override;
 
  private:

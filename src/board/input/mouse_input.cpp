@@ -1,0 +1,25 @@
+#include "board/input/mouse_input.h"
+
+#include "board/geometry/hexagon.h"
+#include "board/signals.h"
+#include "engine/render/camera.h"
+#include "engine/render/collider.h"
+#include "engine/ui/input.h"
+
+namespace zantrix {
+
+BoardGesture::BoardGesture() {
+  MessageBus::Subscribe<BreakSignal>(this, [this](const BreakSignal&) { Interrupt(); });
+  MessageBus::Subscribe<LevelSignal>(this, [this](const LevelSignal&) { Forget(); });
+}
+
+Vec3 PointerOnPlane(const Camera& camera, float height) {
+  return Hexagon::OxzRayCast(camera, Input::PointerPosition(), height);
+}
+
+Ref<Node> NodeUnderPointer(const Camera& camera) {
+  const auto hit = Collider::Raycast(camera.ScreenToRay(Input::PointerPosition()));
+  return hit ? &hit->collider->GetNode() : nullptr;
+}
+
+}  // namespace zantrix

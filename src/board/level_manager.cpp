@@ -1,0 +1,115 @@
+#include "board/level_manager.h"
+
+#include "board/build/builder.h"
+#include "board/data/validation.h"
+#include "board/sources/level_cache_supervisor.h"
+#include "board/sources/level_sources.h"
+#include "board/view/game_view_manager.h"
+#include "engine/device/device.h"
+#include "framework/resource.h"
+#include "framework/widgets/block_ui.h"
+#include "level/score/target_bar.h"
+#include "sdk/analytics/firebase.h"
+#include "sdk/analytics/statforge.h"
+#include "sdk/config/game_configs.h"
+
+namespace zantrix {
+namespace {
+
+void LogLevelStart(int level) {
+  const std::string number = std::to_string(level);
+  try {
+    varnok::VarnokFirebase::Service().LogEvent("level_start", {{"level", number}});
+    Statforge::FunnelLog(level, "lv_funnel_start_v2", "play_lv_" + (level == 1 ? "tut" : number), level - 1);
+  } catch (const std::exception& error) {
+    Log::Warning("The start of level {} was not logged: {}", level, error.what());
+  }
+}
+
+}  // namespace
+
+void LevelManager::OnCreate() {
+  // A level in progress is not carried over to other level data, nor to another version of the game.
+  levelPrefix =
+      fmt::format("key_config_{}_app_{}_level_", VarnokConfig::Instance<LevelConfig>().levelVersion, Device::AppVersion());
+  SerializedSingleton::OnCreate();
+}
+
+void LevelManager::OnPause(bool paused) {
+  if (paused) Save();
+}
+
+void LevelManager::LoadLevel(int levelIndex) {
+  currentLevelIndex = std::max(levelIndex, 1);
+  Unload();
+  const std::optional<Level::Saved> saved = ReadSaved();
+  const std::shared_ptr<Level> level = Service<ILevelAsset>::Impl().Load(currentLevelIndex);
+  stopCheckQueue = false;
+  LoadLevel(level, saved && CanRestore(*level, *saved) ? &*saved : nullptr);
+  LogLevelStart(currentLevelIndex);
+}
+
+void LevelManager::LoadLevel(std::shared_ptr<Level> level, const Level::Saved* saved) {
+  Unload();
+  currentLevel = level;
+  totalHexRequired = level->totalHexRequired;
+  levelRequirementManager = LevelRequirementManager(level->requirements);
+  if (saved) levelRequirementManager.Load(saved->requirementSaved);
+  MessageBus::Broadcast(LevelSignal{.score = saved ? saved->totalHexClaimed : 0, .bound = level->map->Bound});
+
+  boardEntity = BuildBoard(*level, saved, hexTemplate);
+  boardEntity->GetNode().SetPosition(levelPosition);
+  resolver = boardEntity->GetNode().Add<BoardResolver>();
+  resolver->SetFlipAudio(flipAudio);
+  spawnerEntity = spawnerCreator->Create();
+  spawnerEntity->SetSpawn(level->spawn);
+  gameViewManager->Initialize(*boardEntity, *spawnerEntity);
+  level->Initialize(saved != nullptr);
+  FillTray(saved);
+}
+
+void LevelManager::Unload() {
+  if (const auto blocker = BlockUIInGame::Instance(); blocker && IsLock()) blocker->Unlock();
+  if (boardEntity) boardEntity->GetNode().DestroyNow();
+  if (spawnerEntity) spawnerEntity->GetNode().DestroyNow();
+  levelRequirementManager.Dispose();
+}
+
+void LevelManager::FillTray(const Level::Saved* saved) {
+  if (saved && !std::ranges::all_of(saved->spawned, &HexColors::empty)) {
+    spawnerEntity->Execute(saved->spawned);
+  } else {
+    spawnerEntity->Execute();
+  }
+}
+
+std::optional<Level::Saved> LevelManager::ReadSaved() const {
+  try {
+    return Resource<std::optional<Level::Saved>>::LoadAndDeserialize(SaveKey(), std::nullopt);
+  } catch (const DataError& error) {
+    Log::Warning("The saved level {} does not read: {}", currentLevelIndex, error.what());
+    return std::nullopt;
+  }
+}
+
+void LevelManager::Save() {
+  if (!boardEntity) return;
+  LevelCacheSupervisor::SetHasSave(true);
+  Level::Saved saved = boardEntity->ToSaved();
+  saved.spawned = spawnerEntity->Colors();
+  saved.totalHexClaimed = TargetBar::CurrentScore();
+  saved.requirementSaved = levelRequirementManager.ToSaved();
+  Resource<Level::Saved>::SaveAndSerialized(SaveKey(), saved);
+}
+
+void LevelManager::Clear() {
+  levelRequirementManager.Dispose();
+  LevelCacheSupervisor::SetHasSave(false);
+  Preferences::Delete(SaveKey());
+}
+
+void LevelManager::QueueCheck(TileEntity& tileEntity) {
+  if (!stopCheckQueue) resolver->QueueCheck(tileEntity);
+}
+
+}  // namespace zantrix

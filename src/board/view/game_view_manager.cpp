@@ -1,0 +1,102 @@
+#include "board/view/game_view_manager.h"
+
+#include "board/board_entity.h"
+#include "board/geometry/rotate_helper.h"
+#include "board/tray/spawner_entity.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tweens.h"
+
+namespace zantrix {
+namespace {
+
+/// How many times `room` a size needs; at least 1.
+float Excess(Vec2 size, Vec2 room) { return std::max({1.0f, size.x / room.x, size.y / room.y}); }
+
+}  // namespace
+
+void GameViewManager::OnCreate() {
+  defaultCameraSize = camera->OrthographicSize();
+  Screen::OnResized.Subscribe(this, [this] { Refit(); });
+}
+
+void GameViewManager::Initialize(BoardEntity& board, SpawnerEntity& tray) {
+  tween::Kill(this);
+  boardEntity = board;
+  spawnerEntity = tray;
+  float reach = 0;
+  for (int i = 0; i <= kAngles; ++i) {
+    boundsByRotation[i] = board.GetMap().GetBounds(i % kAngles * RotateHelper::kStep);
+    reach = std::max(reach, boundsByRotation[i].HalfSizeY());
+  }
+  tray.GetNode().SetPosition(board.GetNode().Position() - kForward * std::max(minDistance, reach + distanceOffset));
+  if (playArea) FitToPlayArea();
+  UpdateRotation(0);
+}
+
+void GameViewManager::UpdateRotation(float angle) {
+  currentAngle = WrapDegrees(angle);
+  const Quat rotation = AngleAxis(currentAngle, kUp);
+  boardEntity->GetNode().SetRotation(rotation);
+  for (const auto& slot : spawnerEntity->BoundingBoxes()) slot->GetNode().SetRotation(rotation);
+  AimCamera();
+}
+
+float GameViewManager::Zoom(float angle) const {
+  const int step = std::min(static_cast<int>(angle / RotateHelper::kStep), kAngles - 1);
+  const Vec2 size =
+      glm::mix(boundsByRotation[step].Size(), boundsByRotation[step + 1].Size(), angle / RotateHelper::kStep - step);
+  return Excess(size, {defaultWidth, defaultHeight});
+}
+
+void GameViewManager::FitToPlayArea() {
+  constexpr int kSampleDegrees = 3;
+  const Map& map = boardEntity->GetMap();
+  const Vec3 screenUp = camera->GetNode().Rotation() * kUp;
+  const Vec2 room = playArea->Size();
+
+  float reach = 0;
+  for (const auto& tile : map.Tiles) reach = std::max(reach, glm::length(map.PositionOf(*tile)) + BoardHelper::kRadius);
+  const float trayEdge = spawnerEntity->GetNode().Position().z - boardEntity->GetNode().Position().z - trayReach.y;
+  content = {{0, trayEdge * screenUp.z}, {0, reach * screenUp.z + headroom * screenUp.y}};
+
+  // Between two resting angles a board's corners swing out further than at either.
+  defaultCameraSize = 0;
+  for (int angle = 0; angle < 360; angle += kSampleDegrees) {
+    const float width = 2 * std::max(map.GetBounds(angle).HalfSizeX() + sideRoom, trayReach.x);
+    const float worldPerUnit = std::max(width / room.x, content.Size().y / room.y);
+    defaultCameraSize = std::max(defaultCameraSize, worldPerUnit * Screen::Size().y / 2 / Zoom(angle));
+  }
+}
+
+void GameViewManager::AimCamera() {
+  camera->SetOrthographicSize(Zoom(currentAngle) * defaultCameraSize);
+  if (!playArea) return;
+  Node& eye = camera->GetNode();
+  const Vec3 middle = boardEntity->GetNode().Position() + eye.Rotation() * Vec3(content.Center(), 0);
+  const float depth = camera->WorldToScreen(middle).z;
+  eye.SetPosition(eye.Position() + middle - camera->ScreenToWorld(playArea->WorldRect().Center(), depth));
+}
+
+void GameViewManager::Refit() {
+  if (!boardEntity || !playArea) return;
+  FitToPlayArea();
+  AimCamera();
+}
+
+void ResizeCamera::SetInitOrthographicSize(Vec2 bound) {
+  const Vec2 kDefaultRoom(5, 5.5f);
+  camera->SetOrthographicSize(defaultSize * Excess(bound, kDefaultRoom));
+}
+
+void ResizeCamera::OnStart() {
+  camera = Camera::Main();
+  defaultSize = camera->OrthographicSize();
+}
+
+bool ResizeCamera::OnSignal(const LevelSignal& signal) {
+  if (camera) SetInitOrthographicSize(signal.bound);
+  return true;
+}
+
+}  // namespace zantrix

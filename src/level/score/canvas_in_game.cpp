@@ -1,0 +1,17 @@
+#include "level/score/canvas_in_game.h"
+
+#include "framework/popups/transition.h"
+
+namespace zantrix {
+
+Tween CanvasInGame::HideDefaultUI() {
+  if (std::exchange(uiIsHide, true)) return {};
+  return transitionControl->Get(PlayOn::Out);
+}
+
+Tween CanvasInGame::ShowDefaultUI() {
+  if (!std::exchange(uiIsHide, false)) return {};
+  return Sequence().Append(transitionControl->Get(PlayOn::In)).AppendCallback(this, [this] { OnShowComplete.Raise(); });
+}
+
+}  // namespace zantrix

@@ -1,0 +1,100 @@
+#include <nlohmann/json.hpp>
+
+#include "board/cells/covered_tiles.h"
+#include "board/sources/level_cache_supervisor.h"
+#include "engine/device/device.h"
+#include "engine/device/preferences.h"
+#include "engine/ui/text.h"
+#include "level/score/target_bar.h"
+#include "support/level_fixture.h"
+#include "support/levels.h"
+
+namespace zantrix {
+namespace {
+
+class LevelInProgress : public LevelTest {
+ protected:
+  static std::string Key() { return "key_config_0.0.1_app_" + Device::AppVersion() + "_level_2"; }
+  static std::string BarText() { return TargetBar::Instance()->GetNode().Find("Label")->Get<Text>()->GetText(); }
+
+  /// All that the player can see of the level, with the layers of the covers and the numbers on the locks.
+  static Json Everything() {
+    Json state = DescribeLevel();
+    for (const auto& cell : LevelManager::CurrentBoard()->TileEntities()) {
+      if (const auto covered = cell.As<CoveredTileEntity>()) state["layers"].push_back(covered->Layers());
+      if (const auto number = cell->GetNode().Find("Number")) state["locks"].push_back(number->Get<Text>()->GetText());
+    }
+    return state;
+  }
+
+  void Reenter() {
+    GoToLevel(*driver, 2);
+    driver->Settle();
+  }
+};
+
+TEST_F(LevelInProgress, QuittingAndStartingAgainRestoresItExactly) {
+  Play(kEveryKindOfCell);
+  Place("R10", 4);
+  Place("B10", 7);
+  Place("Y10", 6);
+  Deal({"", "BK2", "G"});
+  driver->Wait(4);
+  const Json before = Everything();
+  ASSERT_GT(before["score"], 30);
+
+  driver->Restart();
+  driver->Settle();
+  EXPECT_TRUE(LevelCacheSupervisor::HasSave());
+  Reenter();
+  driver->Wait(1);
+  EXPECT_EQ(Everything(), before);
+
+  Manager().Clear();
+  EXPECT_FALSE(LevelCacheSupervisor::HasSave());
+  Reenter();
+  EXPECT_EQ(BarText(), "0/400");
+}
+
+TEST_F(LevelInProgress, ARecordThatIsOfNoUseStartsTheLevelFresh) {
+  Play(Flower("0: {stack: B}"));
+  Place("R", 3);
+  Manager().Save();
+  auto bytes = *Preferences::GetBytes(Key());
+  bytes.resize(bytes.size() / 2);
+  Preferences::SetBytes(Key(), bytes);
+  Reenter();
+  EXPECT_EQ(Stacks(), "B - - - - - -");
+
+  Place("R", 3);
+  Manager().Save();
+  Play("{target: 50, colors: {RED: {}}, board: .}");
+  EXPECT_EQ(Stacks(), "-") << "the level has changed";
+}
+
+TEST_F(LevelInProgress, ASaveWithAnEmptyTrayDealsANewOne) {
+  Play(Flower(""));
+  Place("R", 3);
+  Deal({});
+  Manager().Save();
+  Reenter();
+  EXPECT_EQ(Stacks(), "- - - R - - -");
+  EXPECT_FALSE(Slot(0).Empty());
+}
+
+TEST_F(LevelInProgress, TheBarCountsUpAfterTheFlightAndStopsAtTheTarget) {
+  Play(Flower("0: {wood: 9}", "target: 25\ngoals: {wood: 1}"));
+  Deal({"R12"});
+  Drop(*driver, 0, 3);
+  driver->Wait(0.5f);
+  EXPECT_EQ(TargetBar::CurrentScore(), 12);
+  EXPECT_EQ(BarText(), "0/25");
+  driver->Wait(3);
+  EXPECT_EQ(BarText(), "12/25");
+  Place("R20", 3);
+  driver->Wait(2);
+  EXPECT_EQ(BarText(), "25/25");
+}
+
+}  // namespace
+}  // namespace zantrix

@@ -1,0 +1,93 @@
+#include "board/geometry/hexagon.h"
+#include "board/view/game_view_manager.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "level/score/canvas_in_game.h"
+#include "support/level_fixture.h"
+#include "support/levels.h"
+
+namespace zantrix {
+namespace {
+
+using BoardView = LevelTest;
+
+/// A level whose columns hold these many cells, centred on one another.
+std::string Columns(const std::vector<int>& heights) {
+  const int tallest = std::ranges::max(heights);
+  std::vector<std::string> lines(2 * tallest - 1, std::string(2 * heights.size(), ' '));
+  for (std::size_t x = 0; x < heights.size(); ++x) {
+    for (int row = 0; row < heights[x]; ++row) lines[tallest - heights[x] + 2 * row][2 * x] = '.';
+  }
+  return fmt::format("{{target: 99, colors: {{RED: {{}}}}, board: \"{}\"}}", fmt::join(lines, "\\n"));
+}
+
+struct Extent {
+  void Add(Vec3 world) {
+    const Vec2 point = Camera::Main()->WorldToScreen(world);
+    rect = {glm::min(rect.min, point), glm::max(rect.max, point)};
+  }
+  Rect rect{Vec2(1e9), Vec2(-1e9)};
+};
+
+/// The cells with their rims, each under a stack of eight.
+Rect BoardOnScreen() {
+  Extent extent;
+  for (const auto& cell : LevelManager::CurrentBoard()->TileEntities()) {
+    const Node& node = cell->GetNode();
+    for (const Vec3& corner : Hexagon::Vertices(node.Position(), node.Rotation(), 0.665f)) extent.Add(corner - kUp * 0.43f);
+    for (const Vec3& corner : Hexagon::Vertices(node.Position(), node.Rotation(), 0.5f)) extent.Add(corner + kUp * 0.88f);
+  }
+  return extent.rect;
+}
+
+Rect TrayOnScreen() {
+  const Node& plate = *LevelManager::Instance()->GetSpawnerEntity()->GetNode().Find("Plate");
+  Extent extent;
+  for (const Vec2& corner : {plate.LocalRect().min, plate.LocalRect().max}) extent.Add(plate.ToWorld({corner, 0}));
+  return extent.rect;
+}
+
+TEST_F(BoardView, BoardTrayAndBarsKeepApartAndFillTheScreenAtEveryTurn) {
+  const std::vector<int> shapes[] = {{3, 4, 3},       {3, 4, 5, 4, 3},    {4, 5, 6, 7, 6, 5, 4},
+                                     {5, 6, 7, 6, 5}, {2, 3, 2, 3, 2, 3, 2}, {6, 7, 6}};
+  for (const auto& shape : shapes) {
+    Play(Columns(shape));
+    for (const IVec2& window : {IVec2(540, 1260), IVec2(720, 960), IVec2(540, 960)}) {
+      SCOPED_TRACE(fmt::format("columns {} at {}x{}", fmt::join(shape, " "), window.x, window.y));
+      Screen::SetWindowPixels(window);
+      driver->Step();
+      const Node& hud = Scenes::Find<CanvasInGame>()->GetNode();
+      const float ceiling = hud.Find("ScoreBar")->WorldRect().min.y;
+      const float floor = hud.Find("PowerUps")->WorldRect().max.y;
+      float fullest = 0;
+      for (int angle = 0; angle < 360; angle += 5) {
+        Manager().GetGameViewManager()->UpdateRotation(angle);
+        const Rect board = BoardOnScreen();
+        const Rect tray = TrayOnScreen();
+        ASSERT_GE(std::min(board.min.x, tray.min.x), 0) << angle;
+        ASSERT_LE(std::max(board.max.x, tray.max.x), Screen::Size().x) << angle;
+        ASSERT_LE(board.max.y, ceiling) << angle;
+        ASSERT_GE(board.min.y, tray.max.y) << angle;
+        ASSERT_GE(tray.min.y, floor) << angle;
+        fullest = std::max({fullest, std::max(board.Size().x, tray.Size().x) / Screen::Size().x,
+                            (board.max.y - tray.min.y) / (ceiling - floor)});
+      }
+      EXPECT_GT(fullest, 0.9);
+    }
+  }
+}
+
+TEST_F(BoardView, TheCameraZoomsOutAsFarAsTheBoardIsTooLarge) {
+  Play(Columns({1, 2, 1, 2, 1, 2, 1, 2, 1}));
+  const auto sizeAt = [](float angle) {
+    Manager().GetGameViewManager()->UpdateRotation(angle);
+    return Camera::Main()->OrthographicSize();
+  };
+  const Map& map = LevelManager::CurrentBoard()->GetMap();
+  const float unit = sizeAt(0) / (map.GetBounds(0).Size().x / 5);
+  EXPECT_NEAR(sizeAt(60), unit * map.GetBounds(60).Size().y / 5.5, 1e-3);
+  EXPECT_NEAR(sizeAt(-15), unit * std::lerp(map.GetBounds(300).Size().x, map.GetBounds(0).Size().x, 0.75f) / 5, 1e-3);
+}
+
+}  // namespace
+}  // namespace zantrix

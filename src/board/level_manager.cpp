@@ -30,8 +30,8 @@ void LogLevelStart(int level) {
 
 void LevelManager::OnCreate() {
   // A level in progress is not carried over to other level data, nor to another version of the game.
-  levelPrefix =
-      fmt::format("key_config_{}_app_{}_level_", VarnokConfig::Instance<LevelConfig>().levelVersion, Device::AppVersion());
+  levelPrefix = fmt::format("key_config_{}_app_{}_level_", VarnokConfig::Instance<LevelConfig>().levelVersion,
+                            Device::AppVersion());
   SerializedSingleton::OnCreate();
 }
 

@@ -75,12 +75,13 @@ TEST_F(Merge, AClearScoresAtOnceAndStrikesItsNeighboursAtItsEnd) {
   Play(Flower("0: {wood: 1}"));
   double started = 0;
   double struck = 0;
-  TileEntity::OnCompleteEat.Subscribe(Owner::App(), [&](TileEntity& cell, HexColor color, int left, int amount, float time) {
-    started = Time::Now();
-    EXPECT_EQ(std::tuple(cell.TileIndex(), color, left, amount), std::tuple(3, HexColor::RED, 2, 12));
-    EXPECT_FLOAT_EQ(time, 1.4f);
-    EXPECT_EQ(TargetBar::CurrentScore(), 12);
-  });
+  TileEntity::OnCompleteEat.Subscribe(
+      Owner::App(), [&](TileEntity& cell, HexColor color, int left, int amount, float time) {
+        started = Time::Now();
+        EXPECT_EQ(std::tuple(cell.TileIndex(), color, left, amount), std::tuple(3, HexColor::RED, 2, 12));
+        EXPECT_FLOAT_EQ(time, 1.4f);
+        EXPECT_EQ(TargetBar::CurrentScore(), 12);
+      });
   MessageBus::Subscribe<WoodSignal>(Owner::App(), [&](const WoodSignal&) { struck = Time::Now(); });
   Place("B2R12", 3);
   EXPECT_NEAR(struck - started, 1.3, 0.03);

@@ -87,7 +87,8 @@ Json DescribeLevel() {
   Json cells = Json::array();
   for (const auto& cell : board->TileEntities()) {
     const TileEntity& tile = *cell;
-    cells.push_back({{"kind", TypeName(typeid(tile))}, {"available", tile.Available()}, {"stack", ToJson(tile.Colors())}});
+    cells.push_back(
+        {{"kind", TypeName(typeid(tile))}, {"available", tile.Available()}, {"stack", ToJson(tile.Colors())}});
   }
   return {{"number", level.CurrentLevelIndex()},
           {"name", board->GetNode().Name()},

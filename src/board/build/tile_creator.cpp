@@ -61,11 +61,11 @@ struct KindTable {
   }
 };
 
-using Kinds = KindTable<TileAdapter<TileEntity, Tile>, TileAdapter<AdTileEntity, AdTile>,
-                        TileAdapter<ColorTileEntity, ColorTile>, TileAdapter<PointTileEntity, PointTile>,
-                        TileAdapter<GlassTileEntity, GlassTile>, TileAdapter<LockChainTileEntity, LockChainTile>,
-                        TileAdapter<RoofTileEntity, RoofTile>, TileAdapter<WoodTileEntity, WoodTile>,
-                        TileAdapter<PortalTileEntity, PortalTile>>;
+using Kinds =
+    KindTable<TileAdapter<TileEntity, Tile>, TileAdapter<AdTileEntity, AdTile>, TileAdapter<ColorTileEntity, ColorTile>,
+              TileAdapter<PointTileEntity, PointTile>, TileAdapter<GlassTileEntity, GlassTile>,
+              TileAdapter<LockChainTileEntity, LockChainTile>, TileAdapter<RoofTileEntity, RoofTile>,
+              TileAdapter<WoodTileEntity, WoodTile>, TileAdapter<PortalTileEntity, PortalTile>>;
 
 }  // namespace
 

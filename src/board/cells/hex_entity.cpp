@@ -13,7 +13,9 @@ void HexEntity::SetHexColor(HexColor value) {
 
 Color HexEntity::GetColor() const { return meshRenderer->GetMaterial()->color; }
 
-void HexEntity::SetColor(Color color) { meshRenderer->SetMaterial(Service<IGameSetting>::Impl().GetHexMaterial(color)); }
+void HexEntity::SetColor(Color color) {
+  meshRenderer->SetMaterial(Service<IGameSetting>::Impl().GetHexMaterial(color));
+}
 
 void HexEntity::Recycle() {
   if (const auto pool = PoolManagerInGame<HexEntity>::Instance()) {

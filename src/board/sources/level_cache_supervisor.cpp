@@ -19,9 +19,7 @@ void LevelCacheSupervisor::SetHasSave(bool value) { Preferences::SetBool(kKeyHas
 
 bool LevelCacheSupervisor::InLoseProgress() { return Global<PendingLoss>().pending; }
 
-void LevelCacheSupervisor::OnCreate() {
-  Global<PendingLoss>().pending = false;
-}
+void LevelCacheSupervisor::OnCreate() { Global<PendingLoss>().pending = false; }
 
 void LevelCacheSupervisor::Leave() {
   if (InLoseProgress()) SetHasSave(false);

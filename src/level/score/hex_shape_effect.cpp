@@ -25,7 +25,9 @@ constexpr float kTakeOffSeconds = 0.14f;
 
 }  // namespace
 
-Vec3 VFXHelper::WorldPointOf(const Node& interfaceNode) { return Camera::Main()->ScreenToWorld(interfaceNode.Position()); }
+Vec3 VFXHelper::WorldPointOf(const Node& interfaceNode) {
+  return Camera::Main()->ScreenToWorld(interfaceNode.Position());
+}
 
 Tween VFXHelper::DoMoveNicePath(Node& node, Vec3 destination) {
   const Vec3 bend = kBend * (node.Position() + destination);

@@ -93,7 +93,9 @@ TEST_F(SpecialCells, APortalPaysItsCoinsAtOnce) {
 
 TEST_F(SpecialCells, LocksOpenForTheirColourOrTheScore) {
   Play(Flower("0: {color: RED, point: 15}, 1: {point: 20}, 2: {point: 0}, 4: {point: 21}"));
-  const auto open = [] { return std::array{Cell(0).Available(), Cell(1).Available(), Cell(2).Available(), Cell(4).Available()}; };
+  const auto open = [] {
+    return std::array{Cell(0).Available(), Cell(1).Available(), Cell(2).Available(), Cell(4).Available()};
+  };
   const auto number = [] { return Cell(0).GetNode().Find("Number")->Get<Text>()->GetText(); };
   EXPECT_THAT(open(), ElementsAre(false, false, true, false));
 

@@ -31,7 +31,8 @@ TEST_F(LevelSources, TheGroupsFileComesBeforeTheServersAndThatBeforeTheBuiltInLe
 
   const auto unplayable = ParseLevel(Flower(""), "unplayable");
   unplayable->map->Tiles[0]->links.push_back(99);
-  for (const std::string& text : {std::string("not Base64!"), std::string("AAAA"), ServerLevelFiles::Encode(*unplayable)}) {
+  for (const std::string& text :
+       {std::string("not Base64!"), std::string("AAAA"), ServerLevelFiles::Encode(*unplayable)}) {
     Write("ab_levels/None/level 1.txt", text);
     EXPECT_EQ(NameOf(1), "server");
   }

@@ -34,8 +34,10 @@ Rect BoardOnScreen() {
   Extent extent;
   for (const auto& cell : LevelManager::CurrentBoard()->TileEntities()) {
     const Node& node = cell->GetNode();
-    for (const Vec3& corner : Hexagon::Vertices(node.Position(), node.Rotation(), 0.665f)) extent.Add(corner - kUp * 0.43f);
-    for (const Vec3& corner : Hexagon::Vertices(node.Position(), node.Rotation(), 0.5f)) extent.Add(corner + kUp * 0.88f);
+    for (const Vec3& corner : Hexagon::Vertices(node.Position(), node.Rotation(), 0.665f))
+      extent.Add(corner - kUp * 0.43f);
+    for (const Vec3& corner : Hexagon::Vertices(node.Position(), node.Rotation(), 0.5f))
+      extent.Add(corner + kUp * 0.88f);
   }
   return extent.rect;
 }
@@ -48,7 +50,7 @@ Rect TrayOnScreen() {
 }
 
 TEST_F(BoardView, BoardTrayAndBarsKeepApartAndFillTheScreenAtEveryTurn) {
-  const std::vector<int> shapes[] = {{3, 4, 3},       {3, 4, 5, 4, 3},    {4, 5, 6, 7, 6, 5, 4},
+  const std::vector<int> shapes[] = {{3, 4, 3},       {3, 4, 5, 4, 3},       {4, 5, 6, 7, 6, 5, 4},
                                      {5, 6, 7, 6, 5}, {2, 3, 2, 3, 2, 3, 2}, {6, 7, 6}};
   for (const auto& shape : shapes) {
     Play(Columns(shape));

@@ -91,7 +91,7 @@ Tween BoardResolver::Flip(HexEntity& piece, Vec3 direction, Vec3 target) {
   return Sequence()
       .AppendCallback(this, [this] { flipAudio.Play(); })
       .Append(tween::LocalJump(node, target, kJumpPower, kFlipSeconds))
-      .Join(tween::Value(node, 0, 1, kFlipSeconds, turn));
+      .Join(tween::Value(node, 0, 1, kFlipSeconds, turn).SetEase(Ease::InOutSine));
 }
 
 Tween BoardResolver::ClearPass() {

@@ -5,7 +5,12 @@
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/text.h"
+#include "level/end/button_back_to_home.h"
+#include "level/end/button_retry.h"
+#include "level/end/revive_controller.h"
+#include "level/end/win_lose_manager.h"
 #include "level/score/target_bar.h"
+#include "level/start/start_level_event.h"
 #include "support/level_fixture.h"
 #include "support/levels.h"
 
@@ -47,8 +52,10 @@ TEST_F(LevelInProgress, QuittingAndStartingAgainRestoresItExactly) {
   driver->Settle();
   EXPECT_TRUE(LevelCacheSupervisor::HasSave());
   Reenter();
-  driver->Wait(1);
   EXPECT_EQ(Everything(), before);
+  StartLevelEvent::OnCompleteEvents.Raise();
+  driver->Wait(1);
+  EXPECT_EQ(BarText(), fmt::format("{}/400", before["score"].get<int>()));
 
   Manager().Clear();
   EXPECT_FALSE(LevelCacheSupervisor::HasSave());
@@ -80,6 +87,26 @@ TEST_F(LevelInProgress, ASaveWithAnEmptyTrayDealsANewOne) {
   Reenter();
   EXPECT_EQ(Stacks(), "- - - R - - -");
   EXPECT_FALSE(Slot(0).Empty());
+}
+
+TEST_F(LevelInProgress, ALostLevelCannotBeTakenUpAgainForFree) {
+  const auto flags = [] { return std::pair(LevelCacheSupervisor::HasSave(), LevelCacheSupervisor::InLoseProgress()); };
+  const auto after = [&](const Event<>& event) {
+    Manager().Save();
+    event.Raise();
+    return flags();
+  };
+  Play(Flower(""));
+  EXPECT_EQ(after(WinLoseManager::OnLose), std::pair(true, true));
+  EXPECT_EQ(after(ButtonBackToHome::OnBackHome), std::pair(false, true));
+  EXPECT_EQ(after(ReviveController::OnRevive), std::pair(true, false));
+  EXPECT_EQ(after(ButtonBackToHome::OnBackHome), std::pair(true, false));
+  WinLoseManager::OnLose.Raise();
+  EXPECT_EQ(after(ButtonRetry::OnRetry), std::pair(false, false));
+
+  WinLoseManager::OnLose.Raise();
+  driver->Restart();
+  EXPECT_EQ(flags(), std::pair(false, false));
 }
 
 TEST_F(LevelInProgress, TheBarCountsUpAfterTheFlightAndStopsAtTheTarget) {

@@ -7,6 +7,9 @@
 #include "engine/ui/text.h"
 #include "framework/widgets/tween_effect.h"
 #include "level/score/target_bar.h"
+#include "meta/home/ad_notify.h"
+#include "player/database.h"
+#include "sdk/ads/ad_services.h"
 
 namespace zantrix {
 namespace {
@@ -51,8 +54,12 @@ void AdTileEntity::SetIsOpen(bool value) {
 }
 
 void AdTileEntity::Unlock() {
-  isOpening = true;
-  UnlockEffect();
+  const Callback watched{this, [this] {
+                           if (IsOpen()) return;
+                           isOpening = true;
+                           UnlockEffect();
+                         }};
+  Service<IRewardedVideo>::Impl().Show("ads_tile", Database::Level(), watched, AdNotify::OnFailed());
 }
 
 Tween AdTileEntity::UnlockEffect() {

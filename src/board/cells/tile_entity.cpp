@@ -127,6 +127,7 @@ void TileEntity::CompleteEatCallback() {
 
 void TileEntity::Set(const TileState& state) {
   meshRenderer->SetMaterial(Service<IGameSetting>::Impl().GetBaseMaterial(state.color));
+  activeGlow->SetActive(&state == &active);
 }
 
 void TileEntity::UpdateTopTileCount() {

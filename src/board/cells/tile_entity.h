@@ -116,6 +116,8 @@ class TileEntity : public Component, public IView {
   float outSideRadius = BoardHelper::kRadius;
   TileState active;
   TileState normal;
+  /// Shown along with `active`.
+  Ref<Node> activeGlow;
   /// Of one piece going, and of a clear beginning.
   Audio eatAudio;
   Audio clearAudio;
@@ -130,8 +132,8 @@ class TileEntity : public Component, public IView {
   bool isHexPlacing = false;
   bool isLock = false;
 
-  FIELDS(TileEntity, (Component), meshRenderer, outSideRadius, active, normal, eatAudio, clearAudio, labelCanvas,
-         topTileCount)
+  FIELDS(TileEntity, (Component), meshRenderer, outSideRadius, active, normal, activeGlow, eatAudio, clearAudio,
+         labelCanvas, topTileCount)
 };
 
 // What the kinds of cell may be besides.

@@ -5,12 +5,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/ui/input.h"
+#include "level/end/win_lose_manager.h"
 
 namespace zantrix {
 
 BoardGesture::BoardGesture() {
   MessageBus::Subscribe<BreakSignal>(this, [this](const BreakSignal&) { Interrupt(); });
   MessageBus::Subscribe<LevelSignal>(this, [this](const LevelSignal&) { Forget(); });
+  WinLoseManager::OnWin.Subscribe(this, [this] { Interrupt().Complete(); });
 }
 
 Vec3 PointerOnPlane(const Camera& camera, float height) {

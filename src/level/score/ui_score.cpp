@@ -4,6 +4,7 @@
 #include "board/view/game_settings.h"
 #include "level/score/hex_shape_effect.h"
 #include "level/score/target_bar.h"
+#include "level/start/start_level_event.h"
 #include "meta/rewards/effect_pools.h"
 
 namespace zantrix {
@@ -26,6 +27,7 @@ void UIScore::OnCreate() {
   MonoSubscriber::OnCreate();
   // This comes before any cell's subscription, so a cell that waits for a score sees the clear in it.
   TileEntity::OnCompleteEat.Subscribe(this, std::bind_front(&UIScore::OnUpdateScore, this));
+  StartLevelEvent::OnCompleteEvents.Subscribe(this, [this] { UpdateCacheScoreUI(); });
 }
 
 bool UIScore::OnSignal(const LevelSignal& signal) {

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "player/database.h"
+#include "sdk/ads/ad_services.h"
 #include "support/level_fixture.h"
 #include "support/levels.h"
 
@@ -110,6 +111,39 @@ TEST_F(SpecialCells, LocksOpenForTheirColourOrTheScore) {
   driver->Wait(1);
   EXPECT_THAT(open(), ElementsAre(true, true, true, true));
   EXPECT_EQ(dynamic_cast<ColorTile::Saved&>(*Cell(0).ToSaved()).Claimed, 15);
+}
+
+/// Keeps the answers to the last request for the test to give.
+struct HeldVideo : Object, IRewardedVideo {
+  void Show(std::string placement, int, Callback onCompleted, Callback onFailed) override {
+    asked.push_back(std::move(placement));
+    complete = onCompleted;
+    fail = onFailed;
+  }
+
+  std::vector<std::string> asked;
+  Callback complete;
+  Callback fail;
+};
+
+TEST_F(SpecialCells, AnAdvertisementCellOpensOnlyForAWatchedVideo) {
+  Play(Flower("0: {ad: true}"));
+  HeldVideo video;
+  Service<IRewardedVideo>::Set(video);
+  TapAt(*driver, CellPoint(0));
+  video.fail();
+  driver->Wait(3);
+  EXPECT_FALSE(Cell(0).Available());
+
+  TapAt(*driver, CellPoint(0));
+  video.complete();
+  EXPECT_TRUE(Cell(0).Available());
+  TapAt(*driver, CellPoint(0));
+  EXPECT_THAT(video.asked, ElementsAre("ads_tile", "ads_tile"));
+
+  Manager().Save();
+  Manager().LoadLevel(2);
+  EXPECT_TRUE(Cell(0).Available()) << "it was saved while it opened";
 }
 
 TEST_F(SpecialCells, ALongChainHangsStraightDownFromItsLastPattern) {

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/input.h"
+#include "level/end/win_lose_manager.h"
 #include "support/level_fixture.h"
 #include "support/levels.h"
 
@@ -102,6 +103,19 @@ TEST_F(BoardGestures, ABreakOrANewLevelEndsTheDrag) {
     EXPECT_TRUE(AtHome(1));
     EXPECT_EQ(Stacks(), "- - - - - - -");
   }
+}
+
+TEST_F(BoardGestures, AWinPutsBackAtOnceWhatIsHeld) {
+  Play(Flower(""));
+  Carry(1, CellPoint(3));
+  WinLoseManager::OnWin.Raise();
+  EXPECT_TRUE(AtHome(1));
+  Release(*driver);
+  EXPECT_EQ(Stacks(), "- - - - - - -");
+
+  Turn(0, 100);
+  WinLoseManager::OnWin.Raise();
+  EXPECT_NEAR(Yaw(), 120, 0.01);
 }
 
 TEST_F(BoardGestures, TheBoardFollowsThePointerAndComesToRestOnASixth) {

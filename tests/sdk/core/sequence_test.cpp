@@ -92,7 +92,7 @@ TEST_F(SdkHost, ASequenceWaitsAsLongAsTheEnginesWait) {
   EXPECT_TRUE(sequence->Done());
 }
 
-TEST_F(SdkHost, FoldsLossOfFocusPauseAndQuitIntoOneStop) {
+TEST_F(SdkHost, FoldsPauseAndQuitIntoOneStop) {
   std::string seen;
   VGameObj::OnGameStop.Subscribe(Owner::App(), [&] { seen += "stop "; });
   VGameObj::OnGameContinue.Subscribe(Owner::App(), [&] { seen += "continue "; });

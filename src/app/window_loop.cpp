@@ -2,9 +2,11 @@
 
 #include <chrono>
 
+#include "engine/assets/assets.h"
 #include "engine/core/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/input.h"
+#include "platform/files.h"
 #include "platform/window.h"
 
 namespace zantrix {
@@ -14,6 +16,7 @@ using Clock = std::chrono::steady_clock;
 
 /// How long a hidden window sleeps at a time; a signal is noticed within it.
 constexpr std::chrono::milliseconds kHiddenNap{250};
+constexpr int kIconSide = 128;
 
 /// Carries the window's events to the game, and the game's frames to the window.
 class WindowLoop {
@@ -71,11 +74,17 @@ class WindowLoop {
   Clock::time_point lastFrame = Clock::now();
 };
 
+void SetIcon(platform::Window& window) {
+  const std::string svg = platform::Files::Read(Assets::File("Art/Logo/app_icon.svg")).value_or("");
+  if (const auto icon = platform::RasteriseSvg(svg, kIconSide)) window.SetIcon(*icon);
+}
+
 }  // namespace
 
 void RunInWindow(ApplicationOptions options) {
   // The window comes first and goes last: the game's textures need its context.
   platform::Window window("Zantrix", Screen::kDesignWidth / Screen::kDesignHeight);
+  SetIcon(window);
   options.windowPixels = window.Pixels();
   Application game(options);
   game.Start(kFirstScene);

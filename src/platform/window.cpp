@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "platform/bitmap.h"
 #include "platform/gl.h"
 
 namespace platform {
@@ -135,6 +136,8 @@ class Window::Surface {
 Window::Window(const std::string& title, float aspect) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Wayland cannot work without this folder, and says so on the terminal when it is tried.
+  if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   surface = std::make_unique<Surface>();
   if (FellBackToNoDisplay()) throw gl::Error("there is no display to open a window on (is DISPLAY set?)");
   surface->Open(title, SizeForDesktop(aspect), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -163,9 +166,10 @@ glm::ivec2 Window::Pixels() const {
   return pixels;
 }
 
-void Window::SetIcon(const void* rgba, int side) {
-  SDL_Surface* icon =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(rgba), side, side, 32, side * 4, SDL_PIXELFORMAT_RGBA32);
+void Window::SetIcon(const Bitmap& picture) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(picture.pixels.data()),
+                                                         picture.width, picture.height, 32,
+                                                         static_cast<int>(picture.RowBytes()), SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(surface->Handle(), icon);
   SDL_FreeSurface(icon);
 }

@@ -12,6 +12,8 @@
 
 namespace platform {
 
+struct Bitmap;
+
 /// The left mouse button, or the first finger.
 struct PointerEvent {
   enum class Action { Press, Move, Release };
@@ -45,8 +47,7 @@ class Window {
   static void EnsureContext();
 
   glm::ivec2 Pixels() const;
-  /// `rgba` is a square picture, top row first.
-  void SetIcon(const void* rgba, int side);
+  void SetIcon(const Bitmap& picture);
   /// Turns the input method, and on a phone the keyboard, on or off.
   void SetTextInput(bool wanted);
 

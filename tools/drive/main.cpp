@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/command_line.h"
 #include "drive/commands.h"
 #include "engine/reflect/json.h"
 
@@ -32,23 +33,17 @@ IVec2 ParseSize(const std::string& text) {
 
 void DeclareOptions(CLI::App& cli, DriverOptions& options) {
   ApplicationOptions& game = options.application;
-  cli.failure_message(
-      [](const CLI::App*, const CLI::Error& error) { return fmt::format("error: {}\n", error.what()); });
-  cli.add_option("--data-dir", game.launch.dataFolder, "The persistent data folder; a temporary one by default");
+  DeclareApplicationOptions(cli, game);
   cli.add_option("--seed", game.seed, "Seeds all chance");
   cli.add_option_function<std::string>(
       "--now", [&game](const std::string& text) { game.now = ParseInstant(text); }, "The calendar at start");
   cli.add_option_function<std::string>(
       "--size", [&game](const std::string& text) { game.windowPixels = ParseSize(text); }, "The screen, in pixels");
-  cli.add_option("--settings", game.settingsFile, "A file laid over the settings");
   // Without this, a JSON array would be taken apart as a list of values.
   const auto repeatable = [](CLI::Option* option) { option->allow_extra_args(false); };
-  repeatable(cli.add_option("--set", game.settings, "A setting, as KEY=VALUE"));
   repeatable(cli.add_option("--config", options.config, "A remote-configuration value, as KEY=JSON"));
   repeatable(cli.add_option("--record", options.record, "A field of the record's gameData, as KEY=JSON"));
   cli.add_flag("--realtime", options.realtime, "Frames take real time");
-  cli.add_flag_callback(
-      "--verbose", [] { Log::SetVerbose(true); }, "Shows the whole log");
 }
 
 /// Returns whether every command succeeded.

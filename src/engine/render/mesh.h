@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,12 +24,22 @@ struct Mesh {
     bool operator==(const Vertex&) const = default;
   };
 
+  /// For a mesh whose copies are piled up along its y axis.
+  struct Pile {
+    float step = 0;
+    /// How many times in a full turn it looks the same.
+    int symmetry = 1;
+    /// All that shows of a copy under another.
+    std::unique_ptr<const Mesh> walls;
+  };
+
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   /// The corners of the box around it.
   Vec3 min;
   Vec3 max;
   bool seeThrough = false;
+  Pile pile;
 };
 
 /// A field that names a model: "hammer" is Art/Models/hammer.mesh. Each is built once in a run.

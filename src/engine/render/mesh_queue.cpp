@@ -7,6 +7,30 @@
 #include "engine/render/mesh_renderer.h"
 
 namespace engine {
+namespace {
+
+constexpr float kFlushTolerance = 1e-3f;
+
+Vec3 Column(const MeshQueue::Instance& instance, int index) {
+  return {instance.toWorld[0][index], instance.toWorld[1][index], instance.toWorld[2][index]};
+}
+
+/// Whether two copies lie face to face with their corners in line, whichever way up each is.
+bool Flush(const Mesh::Pile& pile, const MeshQueue::Instance& one, const MeshQueue::Instance& other) {
+  const auto alike = [](Vec3 a, Vec3 b) {
+    return std::min(glm::distance(a, b), glm::distance(a, -b)) < kFlushTolerance;
+  };
+  const Vec3 axis = Column(one, 1);
+  if (!alike(axis, Column(other, 1)) || !alike(axis * pile.step, Column(one, 3) - Column(other, 3))) return false;
+
+  const Vec3 corner = Column(one, 0);
+  const Vec3 otherCorner = Column(other, 0);
+  const float turn = std::atan2(glm::length(glm::cross(corner, otherCorner)), glm::dot(corner, otherCorner));
+  return std::abs(glm::length(corner) - glm::length(otherCorner)) < kFlushTolerance &&
+         std::cos(turn * static_cast<float>(pile.symmetry)) > 1 - kFlushTolerance;
+}
+
+}  // namespace
 
 void MeshQueue::Begin(const Mat4& toPicture, const Rect& visible) {
   worldToPicture = toPicture;
@@ -53,7 +77,23 @@ void MeshQueue::Add(const Mesh* mesh, const Mat4& toWorld, const Material& mater
       {mesh, layer, center.z, {{rows[0], rows[1], rows[2]}, material.color, material.lit ? 1.0f : 0, material.gloss}});
 }
 
+/// Most of a tall stack is covered, and leaving out the covered faces halves the work of a software rasteriser.
+void MeshQueue::ReduceCoveredToWalls() {
+  Item* previous = nullptr;
+  const Mesh* previousMesh = nullptr;
+  for (Item& item : items) {
+    const Mesh* mesh = item.mesh;
+    if (!mesh->pile.walls || item.layer != Layer::Solid) continue;
+    if (mesh == previousMesh && Flush(mesh->pile, previous->instance, item.instance)) {
+      (item.distance > previous->distance ? item : *previous).mesh = mesh->pile.walls.get();
+    }
+    previous = &item;
+    previousMesh = mesh;
+  }
+}
+
 void MeshQueue::End() {
+  ReduceCoveredToWalls();
   // Solids go by mesh, the tallest first and each from front to back, so that hidden pixels are rejected early.
   // What blends has to go from back to front.
   const auto order = [](const Item& item) {

@@ -56,6 +56,7 @@ class MeshQueue {
   };
 
   void Add(const Mesh* mesh, const Mat4& toWorld, const Material& material, Layer layer);
+  void ReduceCoveredToWalls();
 
   Mat4 worldToPicture;
   Rect view;

@@ -217,12 +217,15 @@ class PartWriter {
 
 Mat4 Move(Vec3 offset, Vec3 degrees) { return glm::translate(Mat4(1), offset) * glm::mat4_cast(FromEuler(degrees)); }
 
-}  // namespace
+enum class Faces { All, Walls };
 
-Mesh Model::Build() const {
+Mesh BuildParts(const std::vector<ModelPart>& parts, Faces faces) {
   Mesh mesh;
   for (const ModelPart& part : parts) {
-    const Sweep sweep = SweepOf(part);
+    Sweep sweep = SweepOf(part);
+    if (faces == Faces::Walls) {
+      std::erase_if(sweep.bands, [](const auto& band) { return band.first.at.y == band.second.at.y; });
+    }
     Mat4 placement = glm::scale(Move(part.at, part.rotation), part.scale);
     for (int copy = 0; copy < part.copies; ++copy) {
       PartWriter(mesh, part, placement).Write(sweep);
@@ -234,6 +237,17 @@ Mesh Model::Build() const {
     mesh.min = glm::min(mesh.min, vertex.position);
     mesh.max = glm::max(mesh.max, vertex.position);
     mesh.seeThrough |= vertex.color.a < 1;
+  }
+  return mesh;
+}
+
+}  // namespace
+
+Mesh Model::Build() const {
+  Mesh mesh = BuildParts(parts, Faces::All);
+  if (piles && !parts.empty()) {
+    mesh.pile = {mesh.max.y - mesh.min.y, SweepOf(parts.front()).sides,
+                 std::make_unique<const Mesh>(BuildParts(parts, Faces::Walls))};
   }
   return mesh;
 }

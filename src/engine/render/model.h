@@ -57,10 +57,12 @@ struct ModelPart {
 /// What a .mesh file holds.
 struct Model {
   std::vector<ModelPart> parts;
+  /// Copies are piled face to face, and of those that are covered only the walls need be drawn.
+  bool piles = false;
 
   Mesh Build() const;
 
-  FIELDS(Model, (), parts)
+  FIELDS(Model, (), parts, piles)
 };
 
 }  // namespace engine

@@ -30,6 +30,11 @@ void main() { pixel = texture(samples, uv); })";
 
 Rect Scaled(const Rect& rect, float factor) { return {rect.min * factor, rect.max * factor}; }
 
+template <class T>
+std::string BytesOf(const std::vector<T>& items) {
+  return {reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T)};
+}
+
 void Scissor(const Rect& rect) {
   const IVec2 origin = rect.min;
   const IVec2 size = rect.Size();
@@ -53,21 +58,33 @@ int WorldLayer::Draw(const WorldView& view, GLuint target) {
   const Rect bounds = Gather(view, toSamples, toClip);
   if (bounds.Empty()) return 0;
 
-  if (!samples || samples->Size() != size) samples.emplace(size);
-  BindTarget(samples->Id(), size);
+  if (!samples || samples->Size() != size) {
+    samples.emplace(size);
+    drawn = {};
+  }
   glEnable(GL_SCISSOR_TEST);
-  Scissor(Scaled(bounds, kSamplesPerSide));
-  glClearColor(0, 0, 0, 0);
-  glDepthMask(GL_TRUE);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  meshPass.Draw(meshes, toClip);
-  const int graphicsCalls = graphicsPass.Draw(graphics, DrawListPass::Depth::Test);
+  int drawCalls = 1;
+  Contents contents{toClip, bounds, meshes.Instances(), meshes.Batches(),
+                    BytesOf(graphics.Vertices()) + BytesOf(graphics.Batches())};
+  if (contents != drawn) {
+    drawCalls += DrawSamples(contents);
+    drawn = std::move(contents);
+  }
 
   BindTarget(target, view.targetPixels);
   Scissor(bounds);
   Composite();
   glDisable(GL_SCISSOR_TEST);
-  return static_cast<int>(meshes.Batches().size()) + graphicsCalls + 1;
+  return drawCalls;
+}
+
+int WorldLayer::DrawSamples(const Contents& contents) {
+  BindTarget(samples->Id(), samples->Size());
+  Scissor(Scaled(contents.bounds, kSamplesPerSide));
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  meshPass.Draw(meshes, contents.toClip);
+  return static_cast<int>(meshes.Batches().size()) + graphicsPass.Draw(graphics, DrawListPass::Depth::Test);
 }
 
 /// Fills the queue and the list, and returns the whole pixels of the target that they touch.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_pass.h"
@@ -23,8 +25,9 @@ struct WorldView {
 
 /// The meshes and the graphics of the world, with smooth edges.
 ///
-/// They are drawn at twice the target's resolution and averaged down, within their own bounds only. On a software
-/// rasteriser that is cheaper than multisampling, and it smooths the seams inside a mesh as well as its outline.
+/// They are drawn at twice the target's resolution and averaged down, within their own bounds only. That smooths
+/// the seams inside a mesh as well as its outline. While nothing in the world changes, the samples of the last frame
+/// are used again.
 class WorldLayer {
  public:
   explicit WorldLayer(DrawListPass& graphicsPass);
@@ -33,7 +36,19 @@ class WorldLayer {
   int Draw(const WorldView& view, GLuint target);
 
  private:
+  /// All that decides what the samples hold.
+  struct Contents {
+    Mat4 toClip;
+    Rect bounds;
+    std::vector<MeshQueue::Instance> instances;
+    std::vector<MeshQueue::Batch> batches;
+    std::string graphics;
+
+    bool operator==(const Contents&) const = default;
+  };
+
   Rect Gather(const WorldView& view, const Mat4& toSamples, const Mat4& toClip);
+  int DrawSamples(const Contents& contents);
   void Composite();
 
   DrawListPass& graphicsPass;
@@ -41,6 +56,7 @@ class WorldLayer {
   platform::gl::Program compositor;
   platform::gl::VertexArray noAttributes;
   std::optional<platform::gl::Framebuffer> samples;
+  Contents drawn;
   MeshQueue meshes;
   DrawList graphics;
 };

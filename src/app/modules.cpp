@@ -9,11 +9,13 @@
 #include "meta/lives/module.h"
 #include "meta/rewards/module.h"
 #include "meta/time/module.h"
+#include "net/module.h"
 #include "player/module.h"
 #include "sandbox/module.h"
 #include "sdk/analytics/module.h"
 #include "sdk/config/module.h"
 #include "sdk/core/module.h"
+#include "translate/module.h"
 
 namespace zantrix {
 
@@ -26,6 +28,8 @@ void RegisterModules(Types& types) {
   varnok::RegisterSdkAnalytics(types);
   varnok::RegisterSdkConfig(types);
   RegisterPlayer(types);
+  RegisterNet(types);
+  RegisterTranslate(types);
   RegisterBoard(types);
   RegisterScore(types);
   RegisterTime(types);

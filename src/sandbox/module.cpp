@@ -1,18 +1,28 @@
 #include "sandbox/module.h"
 
 #include "engine/device/vendor.h"
+#include "engine/reflect/types.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "sandbox/sandbox_advertising_id.h"
 #include "sandbox/sandbox_app_analytics.h"
 #include "sandbox/sandbox_attribution.h"
 #include "sandbox/sandbox_haptics.h"
+#include "sandbox/sandbox_notifications.h"
+#include "sandbox/sandbox_sign_in.h"
 
 namespace zantrix {
 
-void RegisterSandbox([[maybe_unused]] Types& types) {
+void RegisterSandbox(Types& types) {
+  types.Add<SignInSheet>();
   Vendor<platform::IAdvertisingId>::Plug<SandboxAdvertisingId>();
   Vendor<platform::IAppAnalytics>::Plug<SandboxAppAnalytics>();
   Vendor<platform::IAttribution>::Plug<SandboxAttribution>();
   Vendor<platform::IHaptics>::Plug<SandboxHaptics>();
+  Vendor<platform::INotifications>::Plug<SandboxNotifications>();
+  Vendor<platform::IFacebook>::Plug<SandboxFacebook>();
+  Vendor<platform::IPlayGames>::Plug<SandboxPlayGames>();
 }
 
 }  // namespace zantrix

@@ -9,8 +9,8 @@ namespace zantrix {
 namespace {
 
 std::vector<std::string> ServerCommand(const std::vector<std::string>& arguments) {
-  const auto script = Assets::Root().parent_path() / "tools/server/main.mjs";
-  std::vector<std::string> command = {"node", script.string(), "--port", "0", "--control"};
+  const auto script = Assets::Root().parent_path() / "scripts/server";
+  std::vector<std::string> command = {script.string(), "--port", "0", "--accounts", "", "--control"};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return command;
 }
@@ -25,8 +25,10 @@ TestServer::TestServer(const std::vector<std::string>& arguments) : process(Serv
 int TestServer::Port() const { return std::stoi(url.substr(url.rfind(':') + 1)); }
 
 void TestServer::Serve(DriverOptions& options) const {
-  for (const auto* key : {"analytics.url", "config.url"})
-    options.application.settings.push_back(fmt::format("{}={}", key, url));
+  std::vector<std::string>& settings = options.application.settings;
+  for (const auto* key : {"config.url", "analytics.url", "translator.url"})
+    settings.push_back(fmt::format("{}={}", key, url));
+  settings.push_back(fmt::format("server.port={}", Port()));
 }
 
 void TestServer::Behave(Behaviour how, std::string_view path) {

@@ -31,6 +31,7 @@ const MISBEHAVIOURS = {
 };
 
 function send(response, status, answer) {
+  if (Buffer.isBuffer(answer)) return response.writeHead(status).end(answer);
   const isText = typeof answer === 'string';
   response.writeHead(status, { 'Content-Type': isText ? 'text/plain; charset=utf-8' : 'application/json' });
   response.end(isText ? answer : JSON.stringify(answer));
@@ -49,7 +50,7 @@ async function readBody(message) {
 
 /**
  * The HTTP side. `routes` maps "METHOD /path" to a function that takes the request,
- * `{method, path, query, headers, body}`, and returns a text or a value to send as JSON.
+ * `{method, path, query, headers, body}`, and returns a text, a file's bytes, or a value to send as JSON.
  */
 export class Web {
   #routes;

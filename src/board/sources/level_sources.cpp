@@ -4,6 +4,7 @@
 #include "board/data/validation.h"
 #include "engine/device/data_folder.h"
 #include "engine/reflect/binary.h"
+#include "net/levels/level_messages.h"
 #include "platform/base64.h"
 #include "platform/files.h"
 #include "player/constants.h"
@@ -24,6 +25,7 @@ std::shared_ptr<Level> TryLoad(const std::filesystem::path& folder, int level) {
     return ServerLevelFiles::Decode(platform::Files::Read(file).value_or(""));
   } catch (const DataError& error) {
     Log::Warning("{} is passed over: {}", file.string(), error.what());
+    CsLevelError::Report(level);
     return nullptr;
   }
 }

@@ -25,7 +25,7 @@ class Text : public Graphic {
   ~Text() override;
 
   const std::string& GetText() const { return text; }
-  void SetText(std::string value) { text = std::move(value); }
+  virtual void SetText(std::string value) { text = std::move(value); }
   /// The text as it reads, without its tags.
   std::string PlainText() const;
 

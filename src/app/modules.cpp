@@ -3,11 +3,15 @@
 #include "board/module.h"
 #include "engine/module.h"
 #include "framework/module.h"
+#include "level/ads/module.h"
+#include "level/loading/module.h"
 #include "level/score/module.h"
 #include "meta/coins/module.h"
 #include "meta/gifts/module.h"
+#include "meta/home/module.h"
 #include "meta/lives/module.h"
 #include "meta/rewards/module.h"
+#include "meta/settings/module.h"
 #include "meta/time/module.h"
 #include "net/module.h"
 #include "player/module.h"
@@ -32,11 +36,15 @@ void RegisterModules(Types& types) {
   RegisterTranslate(types);
   RegisterBoard(types);
   RegisterScore(types);
+  RegisterLoading(types);
+  RegisterLevelAds(types);
   RegisterTime(types);
   RegisterCoins(types);
   RegisterLives(types);
   RegisterGifts(types);
   RegisterRewards(types);
+  RegisterHome(types);
+  RegisterSettingsPopups(types);
 }
 
 }  // namespace zantrix

@@ -8,6 +8,7 @@
 #include "engine/device/device.h"
 #include "framework/resource.h"
 #include "framework/widgets/block_ui.h"
+#include "level/ads/ads_manager.h"
 #include "level/score/target_bar.h"
 #include "sdk/analytics/firebase.h"
 #include "sdk/analytics/statforge.h"
@@ -47,6 +48,7 @@ void LevelManager::LoadLevel(int levelIndex) {
   stopCheckQueue = false;
   LoadLevel(level, saved && CanRestore(*level, *saved) ? &*saved : nullptr);
   LogLevelStart(currentLevelIndex);
+  if (const Ref<AdsManager> ads = AdsManager::Instance()) ads->InitAdsBreak();
 }
 
 void LevelManager::LoadLevel(std::shared_ptr<Level> level, const Level::Saved* saved) {

@@ -8,12 +8,16 @@
 #include "engine/tween/tweens.h"
 #include "framework/popups/popup.h"
 #include "framework/prelude.h"
+#include "level/loading/loading.h"
+#include "meta/home/navigator.h"
 #include "player/user_data_manager.h"
 
 namespace zantrix {
 
 std::string_view Activity() {
   if (Scenes::Loading()) return "a scene change";
+  if (Loading::Busy()) return "the loading overlay";
+  if (Navigator::Switching()) return "a change of tab";
   if (PopUp::InTransition()) return "a popup transition";
   return BoardActivity();
 }

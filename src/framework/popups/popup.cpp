@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/assets/address.h"
 #include "engine/assets/assets.h"
 #include "framework/popups/hud.h"
 #include "framework/popups/transition.h"
@@ -62,13 +63,14 @@ Node& IPopUp::EngineObject() const {
 
 Ref<Node> PopUp::Obtain(std::string_view path, bool active) {
   auto& cache = Global<PopUps>().cache;
-  if (const auto cached = cache.find(path); cached != cache.end() && cached->second) return cached->second;
+  const std::string address = TemplateAddress(path);
+  if (const auto cached = cache.find(address); cached != cache.end() && cached->second) return cached->second;
   const Ref<Node> original = Assets::LoadTemplate(path);
   if (!original) return nullptr;
 
   // Cached before it wakes, since its components may ask for it.
   Node& popUp = CopyDormant(*original);
-  cache[std::string(path)] = popUp;
+  cache[address] = popUp;
   Remember(popUp);
   popUp.SetParent(nullptr, Keep::Local);
   popUp.SetActive(active);

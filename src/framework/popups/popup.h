@@ -60,6 +60,9 @@ class PopUp {
     return popUp ? popUp->template Get<T>() : nullptr;
   }
 
+  /// The scene's copy of a template, whatever its class; null when there is no such template.
+  static Ref<Node> Obtain(std::string_view path, bool active);
+
   /// On top of the popups that are shown.
   static Sequence Show(PopUpNode popUp);
   /// On a fixed layer, outside the stack.
@@ -82,9 +85,6 @@ class PopUp {
 
   /// Forgets the popups of a scene that is gone.
   static void Clear();
-
- private:
-  static Ref<Node> Obtain(std::string_view path, bool active);
 };
 
 }  // namespace zantrix

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/popups/popup.h"
+
+namespace zantrix {
+
+/// The page with the PLAY button.
+class UIHome : public Component, public IPopUp {
+ public:
+  static constexpr auto kPath = "Home/UIHome";
+
+  FIELDS(UIHome, (Component))
+};
+
+/// The page of the leaderboard tab.
+class UIRank : public Component, public IPopUp {
+ public:
+  static constexpr auto kPath = "Home/UIRank";
+
+  FIELDS(UIRank, (Component))
+};
+
+/// The page of the clan tab.
+class UIClan : public Component, public IPopUp {
+ public:
+  static constexpr auto kPath = "Home/UIClan";
+
+  FIELDS(UIClan, (Component))
+};
+
+/// The page of the collection tab.
+class UICollection : public Component, public IPopUp {
+ public:
+  static constexpr auto kPath = "Home/UICollection";
+
+  FIELDS(UICollection, (Component))
+};
+
+}  // namespace zantrix

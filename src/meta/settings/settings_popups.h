@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/popups/popup.h"
+
+namespace zantrix {
+
+/// The settings of the home screen.
+class UIHomeSetting : public Component, public IPopUp {
+ public:
+  static constexpr auto kPath = "Settings/UIHomeSetting";
+
+  FIELDS(UIHomeSetting, (Component))
+};
+
+/// The settings within a level, with the ways out of it.
+class UIInGameSetting : public Component, public IPopUp {
+ public:
+  static constexpr auto kPath = "Settings/UIInGameSetting";
+
+  FIELDS(UIInGameSetting, (Component))
+};
+
+}  // namespace zantrix

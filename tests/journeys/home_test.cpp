@@ -1,0 +1,135 @@
+#include "board/level_manager.h"
+#include "board/sources/level_cache_supervisor.h"
+#include "drive/gestures.h"
+#include "drive/widgets.h"
+#include "engine/audio/speaker.h"
+#include "engine/core/screen.h"
+#include "framework/audio/sound.h"
+#include "framework/audio/vibration.h"
+#include "level/loading/loading.h"
+#include "level/loading/ui_level.h"
+#include "meta/home/ad_notify.h"
+#include "meta/home/pages.h"
+#include "meta/lives/heart_system.h"
+#include "meta/settings/toggles.h"
+#include "support/fixtures.h"
+
+namespace zantrix {
+namespace {
+
+using testing::ElementsAre;
+
+class Home : public GameTest {
+ protected:
+  void TapAndSettle(std::string_view widget) {
+    Tap(*driver, widget);
+    driver->Settle();
+  }
+  template <class Page>
+  static float PanelX() {
+    return PopUp::Get<Page>()->GetNode().Find("Panel")->AnchoredPosition().x;
+  }
+};
+
+TEST_F(Home, PlayEntersTheCurrentLevelOnceThroughTheOverlay) {
+  Start();
+  EXPECT_EQ(Scenes::Current(), "Home");
+  EXPECT_EQ(Speaker::TimesPlayed("Music/home"), 1);
+  EXPECT_EQ(FindWidget("Number")->text, "1");
+
+  int announced = 0;
+  Loading::OnStartLoadScene.Subscribe(Owner::App(), [&] { ++announced; });
+  const Ref<IClickHandler> play = Scenes::Find<UILevel>();
+  Tap(*driver, "PLAY");
+  play->OnClick();
+  driver->Wait(0.2f);
+  EXPECT_EQ(Scenes::Current(), "Home");
+  EXPECT_TRUE(FindWidget("PLAY")->cover);
+
+  driver->Settle();
+  EXPECT_EQ(Scenes::Current(), "InGame");
+  EXPECT_EQ(LevelManager::Instance()->CurrentLevelIndex(), 1);
+  EXPECT_TRUE(LevelManager::CurrentBoard());
+  EXPECT_EQ(announced, 2);
+  EXPECT_EQ(Speaker::TimesPlayed("Music/level"), 1);
+}
+
+TEST_F(Home, PlayWithoutALifeOffersARefillUnlessALevelIsInProgress) {
+  Start();
+  IHeartSystem& hearts = Service<IHeartSystem>::Impl();
+  hearts.LossHeart(hearts.HeartCount());
+  TapAndSettle("PLAY");
+  EXPECT_THAT(PopUp::ShownNames(), ElementsAre("UIHome", "HeartInfoPopup"));
+
+  TapAndSettle("Close");
+  LevelCacheSupervisor::SetHasSave(true);
+  Tap(*driver, "PLAY");
+  EXPECT_TRUE(Loading::Instance()->ChangingScene());
+}
+
+TEST_F(Home, ASceneChangeAskedForDuringAnotherFollowsIt) {
+  Start();
+  Tap(*driver, "PLAY");
+  driver->Wait(0.5f);
+  std::string calledIn;
+  Loading::Instance()->LoadScene("Home", {Owner::App(), [&] { calledIn = Scenes::Current(); }});
+  driver->Settle();
+  EXPECT_EQ(calledIn, "Home");
+  EXPECT_TRUE(FindWidget("PLAY")->tappable);
+}
+
+TEST_F(Home, PagesSlideInFromTheSideOfTheirTab) {
+  Start();
+  Tap(*driver, "ClanTab");
+  driver->Step(3);
+  EXPECT_GT(PanelX<UIClan>(), 0);
+  EXPECT_NEAR(PanelX<UIHome>(), PanelX<UIClan>() - Screen::Size().x, 1);
+
+  Tap(*driver, "RankTab");
+  driver->Step(3);
+  EXPECT_LT(PanelX<UIRank>(), 0);
+  driver->Settle();
+  EXPECT_THAT(PopUp::ShownNames(), ElementsAre("UIRank"));
+
+  for (const char* tab : {"CollectionTab", "HomeTab", "HomeTab"}) TapAndSettle(tab);
+  EXPECT_THAT(PopUp::ShownNames(), ElementsAre("UIHome"));
+  EXPECT_EQ(PanelX<UIHome>(), 0);
+  EXPECT_FALSE(FindWidget("Collection"));
+}
+
+TEST_F(Home, TheSwitchesTakeEffectAndLastIntoALevelOfTheNextRun) {
+  Start();
+  for (const char* widget : {"Settings", "Music", "Sound", "Vibration", "Close"}) TapAndSettle(widget);
+  EXPECT_EQ(Speaker::OnTrack(0), "");
+
+  driver->Restart();
+  driver->Settle();
+  EXPECT_EQ(Service<ISound>::Impl().GetVolume().Value(), 0);
+  EXPECT_FALSE(Service<IVibration>::Impl().Enable());
+  TapAndSettle("PLAY");
+  TapAndSettle("Pause");
+  const std::vector<Ref<Toggle>> toggles = Scenes::FindAll<Toggle>();
+  ASSERT_EQ(toggles.size(), 3u);
+  for (const Ref<Toggle>& toggle : toggles) EXPECT_FALSE(toggle->Active());
+
+  const int plays = Speaker::TimesPlayed("Music/level");
+  TapAndSettle("Music");
+  EXPECT_EQ(Speaker::TimesPlayed("Music/level"), plays + 1);
+  TapAndSettle("CONTINUE");
+  EXPECT_TRUE(FindWidget("Pause")->tappable);
+}
+
+TEST_F(Home, ASecondNoVideoToastStaysItsFullTime) {
+  constexpr auto kMessage = "No video is available right now";
+  Start();
+  for (int request = 0; request < 2; ++request) {
+    AdNotify::OnFailed()();
+    driver->Wait(1);
+    EXPECT_TRUE(FindWidget(kMessage));
+  }
+  driver->Wait(0.5f);
+  EXPECT_FALSE(FindWidget(kMessage));
+}
+
+}  // namespace
+}  // namespace zantrix

@@ -6,6 +6,7 @@
 #include "drive/gestures.h"
 #include "engine/reflect/json.h"
 #include "engine/render/camera.h"
+#include "level/loading/loading.h"
 #include "level/score/target_bar.h"
 #include "player/database.h"
 
@@ -45,11 +46,11 @@ Json DescribeGoals(const LevelRequirementManager& manager) {
 
 void GoToLevel(Driver& driver, int number) {
   Database::SetLevel(number);
-  if (!LevelManager::Instance()) {
-    Scenes::Load("InGame");
-    driver.Step(2);
-  }
-  LevelManager::Instance()->LoadLevel(number);
+  if (const auto manager = LevelManager::Instance()) return manager->LoadLevel(number);
+
+  Loading::Instance()->LoadScene("InGame", {Owner::App(), [number] { LevelManager::Instance()->LoadLevel(number); }});
+  driver.WaitUntil([] { return !Loading::Instance()->ChangingScene(); });
+  LoadedLevel();
 }
 
 Vec2 SlotPoint(int slot) { return PointOf(*Slot(slot)); }

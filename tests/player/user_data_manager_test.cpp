@@ -175,9 +175,11 @@ using Player = GameTest;
 
 TEST_F(Player, TheRecordOutlivesTheFirstSceneAndCanBePresetByTheDriver) {
   options.record = {"level=7", R"(heartData={"heartCount": 2})"};
-  Start();
+  // Looked at before the home screen counts the lives that have come back.
+  driver.emplace(options);
   EXPECT_EQ(Database::Level(), 7);
   EXPECT_EQ(Database::HeartData().heartCount, 2);
+  driver->Settle();
 
   const Ref<UserDataManager> manager = UserDataManager::Instance();
   Scenes::Load(kFirstScene);

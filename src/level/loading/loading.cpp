@@ -27,6 +27,7 @@ bool Loading::Busy() {
 
 void Loading::OnCreate() {
   SerializedSingleton::OnCreate();
+  if (Instance() != this) return GetNode().DestroyNow();
   GetNode().MakePersistent();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/device/key_value_store.h"
 #include "engine/reflect/json.h"
 #include "framework/ascii.h"
+#include "level/loading/loading.h"
 #include "net/account/account_messages.h"
 #include "net/net_link.h"
 #include "player/user_data_manager.h"
@@ -68,7 +69,8 @@ void Account::ClearToken() {
 
 void Account::RestartGameNow() {
   NetLink::Instance().DisconnectServer();
-  if (Scenes::Current() != "Init") Scenes::Load("Home");
+  const Ref<Loading> loading = Loading::Instance();
+  if (loading && Scenes::Current() != "Init") loading->LoadScene("Home");
 }
 
 void ScLogin::OnData() {

@@ -100,8 +100,9 @@ void Navigator::OnStart() {
 void Navigator::Select(NavigatorBarElement& tab) {
   if (currentElement == &tab) return;
   tween::Complete(this);
-  const Ref<NavigatorBarElement> oldTab = std::exchange(currentElement, &tab);
+  // The page first: should it fail to load, the selection stays as it was.
   const Ref<Node> oldPage = std::exchange(currentPage, &tab.GetContent());
+  const Ref<NavigatorBarElement> oldTab = std::exchange(currentElement, &tab);
   const float side = tab.Index() > oldTab->Index() ? Screen::Size().x : -Screen::Size().x;
   ShowAsPage(*currentPage);
   Sequence(this)

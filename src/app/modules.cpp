@@ -16,9 +16,11 @@
 #include "net/module.h"
 #include "player/module.h"
 #include "sandbox/module.h"
+#include "sdk/ads/mediation/module.h"
 #include "sdk/analytics/module.h"
 #include "sdk/config/module.h"
 #include "sdk/core/module.h"
+#include "sdk/update/module.h"
 #include "translate/module.h"
 
 namespace zantrix {
@@ -34,6 +36,8 @@ void RegisterModules(Types& types) {
   RegisterPlayer(types);
   RegisterNet(types);
   RegisterTranslate(types);
+  RegisterMediation(types);
+  varnok::RegisterUpdatePrompt(types);
   RegisterBoard(types);
   RegisterScore(types);
   RegisterLoading(types);

@@ -5,9 +5,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "sandbox/ad_cards.h"
+#include "sandbox/sandbox_ad_network.h"
 #include "sandbox/sandbox_advertising_id.h"
 #include "sandbox/sandbox_app_analytics.h"
 #include "sandbox/sandbox_attribution.h"
+#include "sandbox/sandbox_consent.h"
 #include "sandbox/sandbox_haptics.h"
 #include "sandbox/sandbox_notifications.h"
 #include "sandbox/sandbox_sign_in.h"
@@ -16,6 +19,10 @@ namespace zantrix {
 
 void RegisterSandbox(Types& types) {
   types.Add<SignInSheet>();
+  types.Add<AdCard, AdBanner, ConsentForm>();
+  Vendor<platform::IIronSource>::Plug<SandboxIronSource>();
+  Vendor<platform::IAppLovinMax>::Plug<SandboxMax>();
+  Vendor<platform::IConsent>::Plug<SandboxConsent>();
   Vendor<platform::IAdvertisingId>::Plug<SandboxAdvertisingId>();
   Vendor<platform::IAppAnalytics>::Plug<SandboxAppAnalytics>();
   Vendor<platform::IAttribution>::Plug<SandboxAttribution>();

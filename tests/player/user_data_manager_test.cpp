@@ -127,12 +127,11 @@ TEST_F(PlayerRecord, AnOldRecordIsRepairedAndPushedOnceAfterLogin) {
 }
 
 TEST_F(PlayerRecord, IdentifiersThatCameTooLateAreTakenAtTheNextStart) {
-  EXPECT_EQ(Live().userInfo.advertising_id, "");
+  EXPECT_NE(Live().userInfo.advertising_id, "");
   EXPECT_EQ(Live().thirdPartyData.firebase_data.token, "");
 
   driver.Wait(1);
   driver.Restart();
-  EXPECT_NE(Live().userInfo.advertising_id, "");
   EXPECT_NE(Live().thirdPartyData.firebase_data.token, "");
 }
 

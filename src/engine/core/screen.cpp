@@ -10,34 +10,43 @@ namespace {
 
 struct WindowShape {
   IVec2 pixels{540, 960};
+  float footer = 0;
 };
+
+float Footer() { return Global<WindowShape>().footer; }
+
+void AnnounceResize() {
+  Global<Tree>().InvalidateAll();
+  Screen::OnResized.Raise();
+}
 
 }  // namespace
 
 Vec2 Screen::Size() {
   const Vec2 window = Vec2(WindowPixels()) / PixelsPerUnit();
-  return {std::min(window.x, kDesignHeight * kWidestAspect), window.y};
+  return {std::min(window.x, kDesignHeight * kWidestAspect), window.y - Footer()};
 }
 
 IVec2 Screen::WindowPixels() { return Global<WindowShape>().pixels; }
 
 void Screen::SetWindowPixels(IVec2 pixels) {
   pixels = glm::max(pixels, IVec2(1));
-  if (pixels == WindowPixels()) return;
-  Global<WindowShape>().pixels = pixels;
-  Global<Tree>().InvalidateAll();
-  OnResized.Raise();
+  if (std::exchange(Global<WindowShape>().pixels, pixels) != pixels) AnnounceResize();
+}
+
+void Screen::SetFooter(float units) {
+  if (std::exchange(Global<WindowShape>().footer, units) != units) AnnounceResize();
 }
 
 float Screen::PixelsPerUnit() {
   const Vec2 window = WindowPixels();
-  return std::min(window.x / kDesignWidth, window.y / kDesignHeight);
+  return std::min(window.x / kDesignWidth, window.y / (kDesignHeight + Footer()));
 }
 
 Rect Screen::Viewport() {
   const Vec2 window = WindowPixels();
-  const Vec2 margin((window.x - Size().x * PixelsPerUnit()) / 2, 0);
-  return {margin, window - margin};
+  const float margin = (window.x - Size().x * PixelsPerUnit()) / 2;
+  return {{margin, Footer() * PixelsPerUnit()}, {window.x - margin, window.y}};
 }
 
 Vec2 Screen::FromPixels(Vec2 pixel) {

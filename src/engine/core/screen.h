@@ -23,6 +23,8 @@ class Screen {
 
   static IVec2 WindowPixels();
   static void SetWindowPixels(IVec2 pixels);
+  /// Keeps a strip of this height free below the play area, which shrinks to make room.
+  static void SetFooter(float units);
   static float PixelsPerUnit();
   /// Where the play area lies in the window, in pixels from the bottom left.
   static Rect Viewport();

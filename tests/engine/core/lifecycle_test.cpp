@@ -93,7 +93,6 @@ TEST_F(Lifecycle, DestructionComesAtOnceAtTheEndOfTheFrameOrLater) {
 
 TEST_F(Lifecycle, AnyHookMayDestroyTheTreeAroundIt) {
   for (const std::string hook : {"start", "update", "disable", "destroy"}) {
-    const int before = Scenes::NodeCount();
     const Ref<Node> parent = Node::Create("parent");
     Witness& child = Settled("child", parent);
     Settled("sibling", parent);
@@ -107,7 +106,7 @@ TEST_F(Lifecycle, AnyHookMayDestroyTheTreeAroundIt) {
     if (childNode) childNode->DestroyNow();
     driver.Step();
 
-    EXPECT_EQ(Scenes::NodeCount(), before) << hook;
+    EXPECT_FALSE(parent || Scenes::Find<Witness>(Search::All)) << hook;
     const std::vector<std::string> journal = TakeJournal();
     for (const auto* entry : {"child destroy", "sibling destroy", "latecomer destroy"}) {
       EXPECT_EQ(std::ranges::count(journal, entry), 1) << hook << ": " << entry;

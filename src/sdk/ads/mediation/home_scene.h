@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace zantrix {
+
+/// Keeps the banner and app-open advertisements in line with the no-ads purchase while the home screen is shown.
+class HomeScene : public Component {
+  void OnEnable() override;
+  void OnDisable() override;
+
+  FIELDS(HomeScene, (Component))
+};
+
+}  // namespace zantrix

@@ -1,0 +1,29 @@
+#include "meta/time/daily_reset.h"
+
+#include <algorithm>
+
+#include "meta/time/schedulers.h"
+
+namespace zantrix {
+
+bool DailyReset::Apply() const {
+  const int today = WeekEventScheduler::GetDaySinceStart();
+  const int stored = storedDay();
+  if (stored == today) return false;
+
+  // The day is stored last, so that a process killed in between clears again on its next run.
+  const bool isNewDay = stored != kNothingStored;
+  if (isNewDay) clear();
+  storeDay(today);
+  return isNewDay;
+}
+
+DateTime UtcDayTargetTime::EndTime() const {
+  constexpr std::chrono::days kDay(1);
+  const DateTime now = engine::Calendar::Now();
+  const DateTime midnight = std::chrono::floor<std::chrono::days>(now) + kDay;
+  // On the stroke of midnight the next one is a whole day away, which a countdown would not watch.
+  return std::min(midnight, now + kDay - TimeSpan(1));
+}
+
+}  // namespace zantrix

@@ -4,8 +4,13 @@
 #include "engine/module.h"
 #include "framework/module.h"
 #include "level/ads/module.h"
+#include "level/connection/module.h"
+#include "level/debug/module.h"
 #include "level/loading/module.h"
+#include "level/power_ups/module.h"
 #include "level/score/module.h"
+#include "level/start/module.h"
+#include "level/tutorials/module.h"
 #include "meta/coins/module.h"
 #include "meta/gifts/module.h"
 #include "meta/home/module.h"
@@ -42,6 +47,11 @@ void RegisterModules(Types& types) {
   RegisterScore(types);
   RegisterLoading(types);
   RegisterLevelAds(types);
+  RegisterLevelStart(types);
+  RegisterPowerUps(types);
+  RegisterTutorials(types);
+  RegisterConnection(types);
+  RegisterDebugTools(types);
   RegisterTime(types);
   RegisterCoins(types);
   RegisterLives(types);

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdio>
 
+#include "platform/log_history.h"
+
 namespace platform {
 namespace {
 
@@ -28,8 +30,10 @@ bool Log::Verbose() { return verboseLog; }
 
 void Log::Write(Level level, std::string_view line) {
   if (level != Level::Error && !Verbose()) return;
+  const std::string entry = fmt::format("{}{}", Prefix(level), line);
+  LogHistory::Add(entry);
   // One write per line, so that threads do not interleave.
-  std::fputs(fmt::format("{}{}\n", Prefix(level), line).c_str(), stderr);
+  std::fputs((entry + '\n').c_str(), stderr);
 }
 
 }  // namespace platform

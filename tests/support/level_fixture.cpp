@@ -35,6 +35,9 @@ void LevelTest::Play(std::string_view yaml, int number) {
   for (const auto* kind : {"GLASS", "LOCK_CHAIN", "ROOF", "WOOD", "PORTAL"}) {
     if (cellsExplained) Preferences::SetInt(fmt::format("TUT_{}_TILE", kind), 1);
   }
+  for (const auto* powerUp : {"Hammer", "SwapTile", "Refresh"}) {
+    if (powerUpsAnnounced) Preferences::SetBool(fmt::format("{}HasShown", powerUp), true);
+  }
   GoToLevel(*driver, number);
   driver->Settle();
 }

@@ -29,6 +29,8 @@ class LevelTest : public GameTest {
 
   /// Whether the player has had the special cells explained before `Play`.
   bool cellsExplained = true;
+  /// The same for the announcements of the power-ups.
+  bool powerUpsAnnounced = true;
 
  private:
   std::string levelText;

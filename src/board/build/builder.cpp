@@ -2,6 +2,7 @@
 
 #include "board/build/tile_creator.h"
 #include "engine/device/preferences.h"
+#include "level/tutorials/cell_tutorials.h"
 
 namespace zantrix {
 namespace {
@@ -29,6 +30,7 @@ void ArmTutorial(BoardEntity& board) {
   for (const auto& cell : board.TileEntities()) {
     const auto explained = cell.As<IRequireTutorial>();
     if (!explained || Preferences::Has(explained->TutorialKey())) continue;
+    board.GetNode().Add<TutorialChecker>().Setup(explained->TutorialKey());
     return;
   }
 }

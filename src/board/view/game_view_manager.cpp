@@ -17,11 +17,13 @@ float Excess(Vec2 size, Vec2 room) { return std::max({1.0f, size.x / room.x, siz
 
 void GameViewManager::OnCreate() {
   defaultCameraSize = camera->OrthographicSize();
+  restingSlant = camera->GetNode().Rotation();
   Screen::OnResized.Subscribe(this, [this] { Refit(); });
 }
 
 void GameViewManager::Initialize(BoardEntity& board, SpawnerEntity& tray) {
   tween::Kill(this);
+  tilt = 0;
   boardEntity = board;
   spawnerEntity = tray;
   float reach = 0;
@@ -42,6 +44,11 @@ void GameViewManager::UpdateRotation(float angle) {
   AimCamera();
 }
 
+void GameViewManager::SetTilt(float degrees) {
+  tilt = degrees;
+  AimCamera();
+}
+
 float GameViewManager::Zoom(float angle) const {
   const int step = std::min(static_cast<int>(angle / RotateHelper::kStep), kAngles - 1);
   const Vec2 size =
@@ -52,7 +59,7 @@ float GameViewManager::Zoom(float angle) const {
 void GameViewManager::FitToPlayArea() {
   constexpr int kSampleDegrees = 3;
   const Map& map = boardEntity->GetMap();
-  const Vec3 screenUp = camera->GetNode().Rotation() * kUp;
+  const Vec3 screenUp = restingSlant * kUp;
   const Vec2 room = playArea->Size();
 
   float reach = 0;
@@ -71,8 +78,9 @@ void GameViewManager::FitToPlayArea() {
 
 void GameViewManager::AimCamera() {
   camera->SetOrthographicSize(Zoom(currentAngle) * defaultCameraSize);
-  if (!playArea) return;
   Node& eye = camera->GetNode();
+  eye.SetRotation(restingSlant * AngleAxis(tilt, kRight));
+  if (!playArea) return;
   const Vec3 middle = boardEntity->GetNode().Position() + eye.Rotation() * Vec3(content.Center(), 0);
   const float depth = camera->WorldToScreen(middle).z;
   eye.SetPosition(eye.Position() + middle - camera->ScreenToWorld(playArea->WorldRect().Center(), depth));

@@ -23,6 +23,9 @@ class GameViewManager : public Component {
   void UpdateRotation(float angle);
   /// In [0, 360).
   float CurrentAngle() const { return currentAngle; }
+  /// By how many degrees the camera looks down more steeply than it was authored to. A new board begins with none.
+  float Tilt() const { return tilt; }
+  void SetTilt(float degrees);
 
  private:
   static constexpr int kAngles = 6;
@@ -58,6 +61,8 @@ class GameViewManager : public Component {
   /// What must stay in view, from the board's centre along the camera's axes.
   Rect content;
   float currentAngle = 0;
+  Quat restingSlant = kNoRotation;
+  float tilt = 0;
 
   FIELDS(GameViewManager, (Component), defaultWidth, defaultHeight, minDistance, distanceOffset, camera, playArea,
          sideRoom, headroom, trayReach)

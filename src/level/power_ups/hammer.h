@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "framework/audio/sound.h"
+#include "framework/singleton.h"
+
+namespace engine {
+class Animator;
+class ParticleSystem;
+}  // namespace engine
+
+namespace zantrix {
+
+/// The hammer's model, and its strike.
+class Hammer : public SerializedSingleton<Hammer> {
+ public:
+  Event<> OnHammeringCompleted;
+
+  /// Strikes at a world position. `whenHammerCompleted` runs just after the blow.
+  Tween Hammering(Vec3 position, Callback whenHammerCompleted);
+  void PlayImpactEffect();
+
+ private:
+  void OnCreate() override;
+  void Hit();
+
+  Ref<Animator> animator;
+  Ref<Node> model;
+  Audio hammerAudio;
+  Ref<ParticleSystem> impactEffect;
+
+  FIELDS(Hammer, (Component), animator, model, hammerAudio, impactEffect)
+};
+
+}  // namespace zantrix

@@ -1,0 +1,29 @@
+#include "level/power_ups/hammer_input.h"
+
+#include "board/input/mouse_input.h"
+#include "board/level_manager.h"
+#include "engine/render/camera.h"
+#include "framework/audio/vibration.h"
+#include "level/power_ups/hammer.h"
+
+namespace zantrix {
+namespace {
+
+Routine Strike(Ref<TileEntity> tile) {
+  co_await Hammer::Instance()->Hammering(tile->TopStackPosition(), {tile, [tile] { tile->RemoveAllStack(); }});
+  PowerUpManager& manager = *PowerUpManager::Instance();
+  manager.Current()->Completed();
+  manager.SetCurrent(nullptr);
+}
+
+}  // namespace
+
+void DestroyAllStackInTileInput::OnClick() {
+  if (Committed()) return;
+  const Ref<TileEntity> tile = LevelManager::CurrentBoard()->TileAt(PointerOnPlane(*Camera::Main()));
+  if (!hammerTarget->IsAvailable(tile)) return;
+  Service<IVibration>::Impl().Light();
+  strike = engine::StartRoutine(tile, Strike(tile));
+}
+
+}  // namespace zantrix

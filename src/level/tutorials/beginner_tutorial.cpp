@@ -1,0 +1,107 @@
+#include "level/tutorials/beginner_tutorial.h"
+
+#include "board/input/input_in_game.h"
+#include "board/level_manager.h"
+#include "engine/core/random.h"
+#include "engine/tween/tweens.h"
+#include "level/end/win_lose_manager.h"
+
+namespace zantrix {
+namespace {
+
+/// How far above the stack and the cell the line runs.
+constexpr float kLift = 0.2f;
+/// A slot further than this from its home is being dragged.
+constexpr float kAtRest = 0.1f;
+constexpr float kHandDelay = 0.3f;
+constexpr float kHandSeconds = 2.6f;
+
+std::vector<Ref<TileEntity>> FreeCells(const BoardEntity& board) {
+  std::vector<Ref<TileEntity>> cells = board.TileEntities();
+  std::erase_if(cells, [](const auto& cell) { return !cell->Available(); });
+  return cells;
+}
+
+}  // namespace
+
+Ref<TileEntity> BeginnerTutorial::GetTargetTile(const BoardEntity& board, HexColor color) {
+  const auto matches = [color](const auto& cell) { return !cell->Empty() && cell->Peek()->GetHexColor() == color; };
+  const auto score = [&](const auto& cell) { return std::ranges::count_if(cell->TileLinks(), matches); };
+  const std::vector<Ref<TileEntity>> candidates = FreeCells(board);
+  if (candidates.empty()) return nullptr;
+  if (std::ranges::none_of(board.TileEntities(), matches)) return Random::Rules().Pick(candidates);
+  const Ref<TileEntity> best = std::ranges::max(candidates, {}, score);
+  return score(best) > 0 ? best : nullptr;
+}
+
+Ref<BoundingBox> BeginnerTutorial::GetBoxTutorial() {
+  std::vector<Ref<BoundingBox>> slots = LevelManager::Instance()->GetSpawnerEntity()->BoundingBoxes();
+  std::erase_if(slots, [](const auto& slot) {
+    return slot->Empty() || glm::distance(slot->GetNode().LocalPosition(), slot->OriginLocalPosition()) > kAtRest;
+  });
+  return slots.empty() ? nullptr : Random::Rules().Pick(slots);
+}
+
+void BeginnerTutorial::Initialize() {
+  MessageBus::Subscribe<BoardSignal>(this, [this](const BoardSignal&) { OnSignal(); });
+  MessageBus::Subscribe<LevelSignal>(this, [this](const LevelSignal&) { GetNode().DestroyNow(); });
+  WinLoseManager::OnWin.Subscribe(this, [this] { GetNode().DestroyNow(); });
+  SpawnerEntity::OnSpawnComplete.Subscribe(this, [this] { TutorialDelay(); });
+  InputInGame::OnClickBox.Subscribe(this, [this] { HidePath(); });
+  TutorialDelay();
+}
+
+void BeginnerTutorial::OnSignal() {
+  for (const auto& caption : captions) caption->SetActive(false);
+  hasDelay = count < kMaxHints;
+  TutorialDelay();
+}
+
+void BeginnerTutorial::TutorialDelay() {
+  const Ref<BoundingBox> slot = hasDelay ? GetBoxTutorial() : nullptr;
+  if (!slot) return;
+  hasDelay = false;
+  OnTutorial(*slot);
+}
+
+void BeginnerTutorial::OnTutorial(BoundingBox& slot) {
+  HidePath();
+  const BoardEntity& board = *LevelManager::CurrentBoard();
+  if (FreeCells(board).empty()) {
+    count = kMaxHints;
+  } else if (const auto cell = GetTargetTile(board, slot.Entities().back()->GetHexColor())) {
+    DrawTutorial(slot, *cell);
+    if (count < std::ssize(captions)) captions[count]->SetActive(true);
+    ++count;
+  }
+}
+
+void BeginnerTutorial::DrawTutorial(BoundingBox& slot, TileEntity& cell) {
+  shown = Hint{slot, cell};
+  marker->SetActive(true);
+  marker->SetPosition(cell.GetNode().Position());
+  const std::vector<Vec3> points =
+      bezierLineRenderer->Draw(slot.TopStackPosition() + kUp * kLift, cell.GetNode().Position() + kUp * kLift);
+  if (points.empty()) return;
+  hand->SetPosition(points.front());
+  Sequence(hand)
+      .AppendInterval(kHandDelay)
+      .AppendCallback(this,
+                      [this, start = points.front()] {
+                        hand->SetPosition(start);
+                        hand->SetActive(true);
+                      })
+      .Append(tween::Path(hand, points, kHandSeconds))
+      .SetDelay(kHandDelay)
+      .SetLoops(Tween::kForever);
+}
+
+void BeginnerTutorial::HidePath() {
+  shown.reset();
+  bezierLineRenderer->Hide();
+  tween::Kill(hand);
+  hand->SetActive(false);
+  marker->SetActive(false);
+}
+
+}  // namespace zantrix

@@ -1,0 +1,38 @@
+#include "level/tutorials/cell_tutorials.h"
+
+#include "engine/assets/assets.h"
+#include "engine/core/instantiate.h"
+#include "engine/device/preferences.h"
+#include "engine/reflect/type_of.h"
+#include "engine/tween/animator.h"
+#include "engine/ui/text.h"
+
+namespace zantrix {
+
+const TutorialConfig& TutorialConfig::LoadDefault() { return Assets::Data<TutorialConfig>(path); }
+
+const TutorialConfig::Config* TutorialConfig::Get(std::string_view key) const {
+  const auto match = std::ranges::find(configs, key, &Config::key);
+  return match == configs.end() ? nullptr : &*match;
+}
+
+Routine TutorialChecker::Explain() {
+  const TutorialConfig& tutorials = TutorialConfig::LoadDefault();
+  co_await Seconds(tutorials.delayShowPopup);
+  Destroy();
+  const TutorialConfig::Config* config = tutorials.Get(key);
+  if (!config) co_return;
+  const auto popUp = PopUp::Get<ObjectiveTutorialPopup>();
+  popUp->Setup(*config);
+  PopUp::Show(popUp);
+  Preferences::SetInt(key, 1);
+}
+
+void ObjectiveTutorialPopup::Setup(const TutorialConfig::Config& config) {
+  if (icon) icon->DestroyNow();
+  icon = Instantiate(*config.iconTemplate, iconParent);
+  instructionText->SetText(config.instruction);
+  demoAnimator->SetClips(config.overrideClip);
+}
+
+}  // namespace zantrix

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace zantrix {
+
+void RegisterTutorials(Types& types);
+
+}  // namespace zantrix

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "level/power_ups/hammer_input.h"
+#include "level/power_ups/power_up_buttons.h"
+#include "level/power_ups/swap_input.h"
+
+namespace zantrix {
+
+/// An overlay that lifts parts of the interface above its shade, by copying them.
+class TutorialCanvas : public Component {
+ public:
+  /// Lays a copy of `source` exactly over it.
+  Node& Add(const Node& source);
+
+ private:
+  Ref<Node> bg;
+
+  FIELDS(TutorialCanvas, (Component), bg)
+};
+
+/// Darkens all but a copy of a power-up's button, and after the tap on it leads to the one use that is allowed.
+class PowerUpTutorial : public Component {
+ public:
+  /// The copy of the button while the tutorial waits for the tap on it; else null.
+  Ref<PowerUpBase> AwaitedButton() const { return guiding ? nullptr : powerUpCopy; }
+
+ protected:
+  /// The real button.
+  virtual Ref<PowerUpBase> FindButton() const = 0;
+  /// Whether the board still allows what is to be taught.
+  virtual bool Feasible() const { return true; }
+  /// The power-up has become active.
+  virtual void OnTutorial() = 0;
+  /// Takes back what `OnTutorial` did to the power-up's input.
+  virtual void ReleaseInput() {}
+  /// Ends the tutorial, learnt or not, and gives the screen back.
+  void Close();
+
+  Ref<Node> clickHand;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnClickPowerUp();
+
+  Ref<TutorialCanvas> tutorialCanvas;
+  Ref<Node> bg;
+
+  Ref<PowerUpBase> powerUp;
+  Ref<PowerUpBase> powerUpCopy;
+  bool guiding = false;
+
+  FIELDS(PowerUpTutorial, (Component), tutorialCanvas, clickHand, bg)
+};
+
+/// Has one given stack struck.
+class HammerTutorial : public PowerUpTutorial {
+ public:
+  void Setup(int index);
+  Ref<TileEntity> Target() const { return target; }
+
+ private:
+  Ref<PowerUpBase> FindButton() const override;
+  bool Feasible() const override { return target && !target->Empty(); }
+  void OnTutorial() override;
+  void ReleaseInput() override { input->RemoveTarget(); }
+  void OnLateUpdate() override;
+
+  Ref<TileEntity> target;
+  Ref<DestroyAllStackInTileInput> input;
+
+  FIELDS(HammerTutorial, (PowerUpTutorial))
+};
+
+/// Has the stacks of two given cells exchanged.
+class SwapStackTutorial : public PowerUpTutorial {
+ public:
+  void SetUp(int firstIndex, int lastIndex);
+  Ref<TileEntity> First() const { return first; }
+  Ref<TileEntity> Last() const { return last; }
+
+ private:
+  Ref<PowerUpBase> FindButton() const override;
+  bool Feasible() const override { return first && !first->Empty(); }
+  void OnTutorial() override;
+  void ReleaseInput() override { input->RemoveTarget(); }
+  void ShowMoveHand();
+  void HideMoveHand();
+  void PlaceMoveHand(float progress);
+
+  Ref<Node> moveHand;
+
+  Ref<TileEntity> first;
+  Ref<TileEntity> last;
+  Ref<SwapStackInTileInput> input;
+
+  FIELDS(SwapStackTutorial, (PowerUpTutorial), moveHand)
+};
+
+/// Ends with the tap, which is all that a refresh takes.
+class RefreshTutorial : public PowerUpTutorial {
+  Ref<PowerUpBase> FindButton() const override;
+  void OnTutorial() override;
+
+  FIELDS(RefreshTutorial, (PowerUpTutorial))
+};
+
+}  // namespace zantrix

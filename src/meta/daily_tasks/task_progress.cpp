@@ -1,0 +1,69 @@
+#include "meta/daily_tasks/task_progress.h"
+
+#include "level/end/win_lose_manager.h"
+#include "meta/daily_tasks/task_conditions.h"
+#include "meta/time/countdown.h"
+#include "meta/time/daily_reset.h"
+#include "player/database.h"
+
+namespace zantrix {
+namespace {
+
+void ClearDay() {
+  // The stars go before the count of opened chests: in no saved state is a chest due a second time.
+  Database::SetPlayerDailyTaskData({});
+  Database::SetCurrentStar(0);
+  Database::SetDailyTaskRewardMilestone(0);
+}
+
+constexpr DailyReset kReset{Database::DailyTaskDay, Database::SetDailyTaskDay, ClearDay};
+
+void SaveResult(int result) {
+  PlayerDailyTaskData data = PlayerDailyTaskDataManager::GetData();
+  data.resultStreak.push_back(result);
+  Database::SetPlayerDailyTaskData(std::move(data));
+}
+
+}  // namespace
+
+const PlayerDailyTaskData& PlayerDailyTaskDataManager::GetData() {
+  DailyTaskManager::CheckNewDay();
+  return Database::PlayerDailyTaskData();
+}
+
+void PlayerDailyTaskDataManager::SaveItem(int value, ItemType itemType) {
+  PlayerDailyTaskData data = GetData();
+  switch (itemType) {
+    case ItemType::Hammer:
+      data.useItemHammer += value;
+      break;
+    case ItemType::Swap:
+      data.useItemSwap += value;
+      break;
+    case ItemType::Refresh:
+      data.useItemRefresh += value;
+      break;
+    default:
+      return;
+  }
+  Database::SetPlayerDailyTaskData(std::move(data));
+}
+
+void PlayerDailyTaskDataManager::SaveStreakWin() { SaveResult(kResultWon); }
+
+void PlayerDailyTaskDataManager::SaveStreakLose() { SaveResult(kResultLost); }
+
+void PlayerDailyTaskDataManager::OnCreate() {
+  WinLoseManager::OnWin.Subscribe(this, SaveStreakWin);
+  WinLoseManager::OnLose.Subscribe(this, SaveStreakLose);
+  countdown->RegistryExpireTime({this, DailyTaskManager::CheckNewDay});
+}
+
+void DailyTaskManager::CheckNewDay() { kReset.Apply(); }
+
+void DailyTaskManager::OnCreate() {
+  SerializedSingleton::OnCreate();
+  countdown->RegistryExpireTime({this, CheckNewDay});
+}
+
+}  // namespace zantrix

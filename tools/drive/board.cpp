@@ -57,14 +57,14 @@ Vec2 SlotPoint(int slot) { return PointOf(*Slot(slot)); }
 
 Vec2 CellPoint(int cell) { return PointOf(*Cell(cell)); }
 
-void Drop(Driver& driver, int slotIndex, int cellIndex) {
+void Drop(Driver& driver, int slotIndex, int cellIndex, int dragFrames) {
   const Ref<BoundingBox> slot = Slot(slotIndex);
   const Ref<TileEntity> cell = Cell(cellIndex);
   if (slot->Empty()) throw DriveError(fmt::format("slot {} is empty", slotIndex));
   // Dragging there anyway could land the stack on a neighbour.
   if (!cell->Available()) throw DriveError(fmt::format("cell {} takes no stack", cellIndex));
 
-  Drag(driver, PointOf(*slot), PointOf(*cell));
+  Drag(driver, PointOf(*slot), PointOf(*cell), dragFrames);
   if (!cell || !slot->Empty() || !cell->IsHexPlacing()) {
     throw DriveError(fmt::format("the stack did not land on cell {}", cellIndex));
   }

@@ -12,7 +12,7 @@ void GoToLevel(Driver& driver, int number);
 Vec2 SlotPoint(int slot);
 Vec2 CellPoint(int cell);
 /// Drags a tray slot onto a cell. Throws when the stack does not land there.
-void Drop(Driver& driver, int slot, int cell);
+void Drop(Driver& driver, int slot, int cell, int dragFrames = 10);
 
 /// What keeps the board from being settled; empty when nothing does.
 std::string_view BoardActivity();

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/board.h"
+#include "drive/bot.h"
 #include "drive/gestures.h"
+#include "drive/monkey.h"
 #include "drive/screenshot.h"
 #include "drive/state.h"
 #include "drive/widgets.h"
@@ -83,6 +85,12 @@ const std::map<std::string_view, void (*)(Command&)> kCommands = {
        Drop(c.driver, slot, c.Number<int>());
      }},
     {"level", [](Command& c) { GoToLevel(c.driver, c.Number<int>()); }},
+    {"autoplay",
+     [](Command& c) {
+       const Outcome outcome = Autoplay(c.driver);
+       c.answer.update({{"result", outcome.won ? "won" : "lost"}, {"moves", outcome.moves}});
+     }},
+    {"monkey", [](Command& c) { Monkey(c.driver, c.Number<int>()); }},
     {"type", [](Command& c) { TypeText(c.driver, c.Text()); }},
     {"widgets", [](Command& c) { c.answer["widgets"] = DescribeWidgets(); }},
     {"pause", [](Command& c) { c.driver.Pause(); }},

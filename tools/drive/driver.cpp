@@ -28,23 +28,27 @@ void Driver::Start() {
   application->Start(options.firstScene);
 }
 
-void Driver::Step(int frames) {
+void Driver::RunFrame(float seconds) {
   using Clock = std::chrono::steady_clock;
-  for (int i = 0; i < frames; ++i) {
-    if (options.realtime) {
-      std::this_thread::sleep_until(nextFrameDue);
-      nextFrameDue = Clock::now() + std::chrono::round<Clock::duration>(std::chrono::duration<float>(kFrame));
-    }
-    application->Step(kFrame);
+  if (options.realtime) {
+    std::this_thread::sleep_until(nextFrameDue);
+    nextFrameDue = Clock::now() + std::chrono::round<Clock::duration>(std::chrono::duration<float>(seconds));
   }
+  application->Step(seconds);
 }
 
-void Driver::Wait(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
+void Driver::Step(int frames) {
+  for (int i = 0; i < frames; ++i) RunFrame(kFrame);
+}
+
+void Driver::Wait(float seconds) {
+  WaitUntil([] { return false; }, seconds);
+}
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
-  for (long frames = std::lround(seconds / kFrame); !condition(); --frames) {
+  for (long frames = std::lround(seconds / options.waitingFrame); !condition(); --frames) {
     if (frames <= 0) return false;
-    Step();
+    RunFrame(options.waitingFrame);
   }
   return true;
 }

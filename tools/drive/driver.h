@@ -26,6 +26,8 @@ struct DriverOptions {
   std::vector<std::string> record;
   /// Frames take real time, for talking to a server.
   bool realtime = false;
+  /// How long a frame is while the player only waits. Long ones make waiting cheap.
+  float waitingFrame = 1.0f / 60;
   /// Empty for an engine without a scene.
   std::string firstScene = kFirstScene;
   /// Runs when the modules have registered and nothing has started: for extra types and for setting up sandboxes.
@@ -63,6 +65,7 @@ class Driver {
 
  private:
   void Start();
+  void RunFrame(float seconds);
   void Relaunch(std::chrono::duration<double> downtime);
 
   DriverOptions options;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+
+#include "drive/driver.h"
+#include "drive/strategy.h"
+
+namespace zantrix {
+
+struct BotOptions {
+  /// Gives none when no move is possible.
+  std::function<std::optional<DropChoice>()> choose = BestDrop;
+  int dragFrames = 10;
+  /// It gives up after so many moves.
+  int mostMoves = 2000;
+  /// Runs whenever the board has come to rest after a move, and is told how many there have been.
+  std::function<void(int moves)> afterMove;
+};
+
+struct Outcome {
+  bool won = false;
+  int moves = 0;
+};
+
+/// Plays the loaded level by pointer, closing explanations and following tutorials, and returns at the verdict. It uses
+/// no power-up, revive or video of its own accord. Throws when the game neither takes a move nor ends.
+Outcome Autoplay(Driver& driver, const BotOptions& options = {});
+
+}  // namespace zantrix

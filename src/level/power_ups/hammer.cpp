@@ -27,6 +27,7 @@ void Hammer::OnCreate() {
 
 Tween Hammer::Hammering(Vec3 position, Callback whenHammerCompleted) {
   GetNode().SetPosition(position);
+  arm->SetLocalEuler(kUp * (position.x > 0 ? 180.0f : 0.0f));
   model->SetActive(true);
   animator->Play("Hammering");
   return Sequence(this)

@@ -26,10 +26,12 @@ class Hammer : public SerializedSingleton<Hammer> {
 
   Ref<Animator> animator;
   Ref<Node> model;
+  /// Swings from the right, and is turned round for a cell on that side so as to stay on the screen.
+  Ref<Node> arm;
   Audio hammerAudio;
   Ref<ParticleSystem> impactEffect;
 
-  FIELDS(Hammer, (Component), animator, model, hammerAudio, impactEffect)
+  FIELDS(Hammer, (Component), animator, model, arm, hammerAudio, impactEffect)
 };
 
 }  // namespace zantrix

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "framework/audio/vibration.h"
 #include "level/power_ups/hammer.h"
+#include "meta/daily_tasks/task_progress.h"
 
 namespace zantrix {
 namespace {
@@ -24,6 +25,7 @@ void DestroyAllStackInTileInput::OnClick() {
   if (!hammerTarget->IsAvailable(tile)) return;
   Service<IVibration>::Impl().Light();
   strike = engine::StartRoutine(tile, Strike(tile));
+  PlayerDailyTaskDataManager::SaveItem(1, ItemType::Hammer);
 }
 
 }  // namespace zantrix

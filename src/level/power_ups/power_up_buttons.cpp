@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "level/power_ups/hammer_input.h"
 #include "level/power_ups/swap_input.h"
+#include "meta/daily_tasks/task_progress.h"
 #include "player/database.h"
 
 namespace zantrix {
@@ -66,6 +67,7 @@ void SwapStackInBoundingBox::OnClickWhenActive() {
   tray.Execute();
   refreshAudio.Play();
 
+  PlayerDailyTaskDataManager::SaveItem(1, ItemType::Refresh);
   SetValue(Value() - 1);
   UpdateState();
   tween::DelayedCall(this, kRefreshSeconds, [this] {

@@ -64,6 +64,10 @@ void PowerUpTutorial::OnClickPowerUp() {
     if (powerUpCopy->Value() < 1 || !powerUpCopy->Available()) Close();
     return;
   }
+  if (!Feasible()) {
+    powerUpCopy->Cancel();
+    return Close();
+  }
   guiding = true;
   clickHand->SetActive(false);
   bg->SetActive(false);

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "board/view/game_view_manager.h"
+#include "drive/gestures.h"
+#include "drive/widgets.h"
+#include "level/power_ups/power_up_manager.h"
+#include "level/score/target_bar.h"
+#include "meta/gifts/gift.h"
+#include "player/database.h"
+#include "support/analytics.h"
+#include "support/level_fixture.h"
+#include "support/levels.h"
+
+namespace zantrix {
+namespace {
+
+class PowerUps : public LevelTest {
+ protected:
+  static constexpr int kAllUnlocked = 9;
+
+  void TakeUp(std::string_view powerUp) {
+    Tap(*driver, powerUp);
+    driver->Wait(0.7f);
+  }
+  void Finish() {
+    driver->Wait(2);
+    driver->Settle();
+  }
+  /// No power-up is in hand, and the camera, the interface and the board's input are as they were.
+  void ExpectOrdinaryPlay() {
+    EXPECT_FALSE(PowerUpManager::Instance()->Current());
+    EXPECT_FALSE(PowerUpManager::Instance()->Inputs().GetNode().ActiveSelf());
+    EXPECT_EQ(Manager().GetGameViewManager()->Tilt(), 0);
+    EXPECT_FALSE(FindWidget("Cancel"));
+    const auto button = FindWidget("Hammer");
+    EXPECT_TRUE(button && button->tappable);
+  }
+};
+
+TEST_F(PowerUps, ALockedButtonNamesItsLevelAndTakesNoTap) {
+  Play(Flower("3: {stack: R3}"), 5);
+  EXPECT_FALSE(FindWidget("level 3"));
+  EXPECT_TRUE(FindWidget("level 6"));
+  EXPECT_TRUE(FindWidget("level 8"));
+  TakeUp("Swap");
+  TakeUp("Refresh");
+  ExpectOrdinaryPlay();
+  EXPECT_EQ(Database::RefreshAmount(), 2);
+}
+
+TEST_F(PowerUps, TheHammerClearsOneStackWithoutScoringAndIsSpentOnce) {
+  Play(Flower("3: {stack: R3B2}, 5: {stack: Y2}"), kAllUnlocked);
+  TakeUp("Hammer");
+  TapAt(*driver, CellPoint(0));
+  driver->Wait(1);
+  EXPECT_EQ(Database::HammerAmount(), 2) << "an empty cell is no target";
+
+  TapAt(*driver, CellPoint(3));
+  TapAt(*driver, CellPoint(5));
+  Tap(*driver, "Cancel");
+  Finish();
+  EXPECT_EQ(Stacks(), "- - - - - Y2 -");
+  EXPECT_EQ(Database::HammerAmount(), 1);
+  EXPECT_EQ(Database::PlayerDailyTaskData().useItemHammer, 1);
+  EXPECT_EQ(TargetBar::CurrentScore(), 0);
+  ExpectOrdinaryPlay();
+  EXPECT_EQ(
+      std::ranges::count(Logs("v_sdk_resource_data"), "use_hammer", [](const Json& log) { return log["itemId"]; }), 1);
+}
+
+TEST_F(PowerUps, TheHammerStrikesACoverInsteadOfTheStackUnderIt) {
+  Play(Flower("3: {glass: 1, stack: R3}"), kAllUnlocked);
+  TakeUp("Hammer");
+  TapAt(*driver, CellPoint(3));
+  Finish();
+  EXPECT_EQ(Stacks(), "- - - R3 - - -");
+  EXPECT_TRUE(Cell(3).Swappable());
+}
+
+TEST_F(PowerUps, TheSwapExchangesTwoStacksWhichThenMerge) {
+  Play(Flower("0: {stack: R6}, 1: {stack: B2}, 6: {stack: Y1R4}"), kAllUnlocked);
+  TakeUp("Swap");
+  Drag(*driver, CellPoint(6), CellPoint(1));
+  Finish();
+  EXPECT_EQ(Stacks(), "- Y - - - - B2");
+  EXPECT_EQ(TargetBar::CurrentScore(), 10);
+  EXPECT_EQ(Database::SwapAmount(), 1);
+  EXPECT_EQ(Database::PlayerDailyTaskData().useItemSwap, 1);
+  ExpectOrdinaryPlay();
+}
+
+TEST_F(PowerUps, ASwapThatIsNotAllowedCostsNothingAndCanBeTriedAgain) {
+  Play(Flower("0: {stack: R3}, 1: {point: 50}, 2: {glass: 1, stack: B2}"), kAllUnlocked);
+  TakeUp("Swap");
+  const std::pair<Vec2, Vec2> refused[] = {{CellPoint(0), CellPoint(1)},  {CellPoint(0), CellPoint(2)},
+                                           {CellPoint(2), CellPoint(3)},  {CellPoint(3), CellPoint(0)},
+                                           {CellPoint(0), Vec2(20, 100)}, {CellPoint(0), CellPoint(0) + Vec2(40, 0)}};
+  for (const auto& [from, to] : refused) {
+    Drag(*driver, from, to);
+    driver->Wait(1);
+    EXPECT_EQ(Stacks(), "R3 - B2 - - - -");
+    EXPECT_LT(glm::distance(Cell(0).Peek()->GetNode().LocalPosition(), Cell(0).StackPosition(2)), 0.001f);
+  }
+  EXPECT_EQ(Database::SwapAmount(), 2);
+  Drag(*driver, CellPoint(0), CellPoint(6));
+  Finish();
+  EXPECT_EQ(Stacks(), "- - B2 - - - R3");
+}
+
+TEST_F(PowerUps, TheRefreshFillsEverySlotAndIgnoresADoubleTap) {
+  Play(Flower("3: {stack: R3}"), kAllUnlocked);
+  Deal({"R2", "", "B"});
+  Tap(*driver, "Refresh");
+  Tap(*driver, "Refresh");
+  Finish();
+  for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(ColorsOf(Slot(slot).Entities()).at(0), HexColor::CYAN);
+  EXPECT_EQ(Database::RefreshAmount(), 1);
+  EXPECT_EQ(Database::PlayerDailyTaskData().useItemRefresh, 1);
+  ExpectOrdinaryPlay();
+}
+
+TEST_F(PowerUps, CancellingAtAnyMomentLeavesOrdinaryPlay) {
+  Play(Flower("3: {stack: R3}"), kAllUnlocked);
+  for (const auto* powerUp : {"Hammer", "Swap"}) {
+    for (const float seconds : {0.0f, 0.35f, 0.45f, 1.0f}) {
+      SCOPED_TRACE(fmt::format("{} after {} s", powerUp, seconds));
+      Tap(*driver, powerUp);
+      driver->Wait(seconds);
+      Tap(*driver, seconds == 0 ? powerUp : "Cancel");
+      driver->Wait(0.2f);
+      Drag(*driver, CellPoint(3), CellPoint(0), 3);
+      TapAt(*driver, CellPoint(3));
+      Finish();
+      ExpectOrdinaryPlay();
+    }
+  }
+  EXPECT_EQ(Database::HammerAmount() + Database::SwapAmount(), 4);
+  Place("B2", 0);
+  EXPECT_EQ(Stacks(), "B2 - - R3 - - -");
+}
+
+TEST_F(PowerUps, WithNoneLeftTheButtonShowsAPlusUntilAGiftArrives) {
+  options.record = {"hammer=0"};
+  Play(Flower("3: {stack: R3}"), kAllUnlocked);
+  const Ref<Node> button = FindWidget("Hammer")->node;
+  EXPECT_TRUE(button->Find("Add")->ActiveSelf());
+  HammerGift(1200).ClaimGift("test");
+  EXPECT_FALSE(button->Find("Add")->ActiveSelf());
+  EXPECT_TRUE(FindWidget("1,200"));
+}
+
+}  // namespace
+}  // namespace zantrix

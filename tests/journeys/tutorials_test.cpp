@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "drive/gestures.h"
+#include "drive/lessons.h"
+#include "drive/widgets.h"
+#include "level/power_ups/unlocks.h"
+#include "level/score/target_bar.h"
+#include "level/tutorials/beginner_tutorial.h"
+#include "level/tutorials/cell_tutorials.h"
+#include "level/tutorials/power_up_tutorials.h"
+#include "player/database.h"
+#include "support/level_fixture.h"
+#include "support/levels.h"
+
+namespace zantrix {
+namespace {
+
+class Tutorials : public LevelTest {
+ protected:
+  Tutorials() {
+    cellsExplained = false;
+    powerUpsAnnounced = false;
+  }
+  /// Goes to a built-in level.
+  void Enter(int level) {
+    if (!driver) Start();
+    GoToLevel(*driver, level);
+    driver->Settle();
+    driver->Wait(0.5f);
+  }
+  void FollowAll() {
+    while (FollowLesson(*driver)) {
+    }
+  }
+};
+
+TEST_F(Tutorials, TheFirstLevelsHintsLeadToAClearAndThenEnd) {
+  Enter(1);
+  EXPECT_TRUE(FindWidget("Drag a stack next to\none of the same color"));
+  ASSERT_TRUE(FollowLesson(*driver));
+  ASSERT_TRUE(FollowLesson(*driver));
+  driver->Wait(2);
+  EXPECT_GE(TargetBar::CurrentScore(), 10);
+  int hints = 2;
+  while (FollowLesson(*driver)) ++hints;
+  EXPECT_GE(hints, 4);
+  EXPECT_LE(hints, BeginnerTutorial::kMaxHints);
+}
+
+TEST_F(Tutorials, TheFirstLevelHasOneTutorialAfterARetryAndNoneOnceRestored) {
+  Enter(1);
+  Enter(1);
+  EXPECT_EQ(Scenes::FindAll<BeginnerTutorial>().size(), 1);
+  FollowLesson(*driver);
+  driver->Restart();
+  driver->Settle();
+  Enter(1);
+  EXPECT_FALSE(Scenes::Find<BeginnerTutorial>());
+}
+
+TEST_F(Tutorials, AHintPointsBesideTheMostMatchingStacks) {
+  Play(Flower("0: {stack: B}, 1: {stack: R}, 2: {stack: Y}, 3: {stack: Y}, 6: {stack: R}"));
+  const BoardEntity& board = *LevelManager::CurrentBoard();
+  EXPECT_EQ(BeginnerTutorial::GetTargetTile(board, HexColor::RED)->TileIndex(), 4);
+  EXPECT_EQ(BeginnerTutorial::GetTargetTile(board, HexColor::YELLOW)->TileIndex(), 5);
+  EXPECT_FALSE(BeginnerTutorial::GetTargetTile(board, HexColor::BLUE));
+  EXPECT_TRUE(BeginnerTutorial::GetTargetTile(board, HexColor::GREEN)->Available());
+}
+
+TEST_F(Tutorials, EachPowerUpIsAnnouncedAndTaughtOnce) {
+  const struct {
+    int level;
+    const char* name;
+    bool (*learnt)();
+    int (*amount)();
+  } lessons[] = {{3, "HAMMER", Database::HammerTutorialIsComplete, Database::HammerAmount},
+                 {6, "SWAP", Database::SwapTutorialIsComplete, Database::SwapAmount},
+                 {8, "REFRESH", Database::RefreshTutorialIsComplete, Database::RefreshAmount}};
+  for (const auto& lesson : lessons) {
+    SCOPED_TRACE(lesson.name);
+    Enter(lesson.level);
+    EXPECT_TRUE(FindWidget(lesson.name));
+    EXPECT_FALSE(lesson.learnt());
+    FollowAll();
+    EXPECT_TRUE(lesson.learnt());
+    EXPECT_EQ(lesson.amount(), 1);
+    Drop(*driver, 0, 0);
+    driver->Settle();
+    Enter(lesson.level);
+    EXPECT_FALSE(FollowLesson(*driver));
+  }
+}
+
+TEST_F(Tutorials, TheHammerTutorialAllowsOnlyItsOwnStack) {
+  Enter(3);
+  FollowLesson(*driver);
+  const std::string before = Stacks();
+  const Vec2 button = FindWidget("Hammer")->rect.Center();
+  TapAt(*driver, button);
+  TapAt(*driver, button);
+  driver->Wait(1);
+  TapAt(*driver, CellPoint(3));
+  driver->Wait(1);
+  EXPECT_EQ(Stacks(), before);
+  const Ref<TileEntity> target = Scenes::Find<HammerTutorial>()->Target();
+  FollowAll();
+  EXPECT_TRUE(target->Empty());
+  EXPECT_EQ(FindWidget("Hammer")->text, "1");
+}
+
+TEST_F(Tutorials, TheSwapTutorialAllowsOnlyItsOwnExchangeWhichClearsBothColours) {
+  Enter(6);
+  FollowLesson(*driver);
+  FollowLesson(*driver);
+  driver->Wait(1);
+  const std::string before = Stacks();
+  const Ref<SwapStackTutorial> tutorial = Scenes::Find<SwapStackTutorial>();
+  const Ref<Node> hand = tutorial->GetNode().Find("MoveHand");
+  Drag(*driver, CellPoint(tutorial->First()->TileIndex()), CellPoint(0));
+  EXPECT_FALSE(hand->ActiveSelf());
+  driver->Wait(1);
+  EXPECT_TRUE(hand->ActiveSelf());
+  EXPECT_EQ(Stacks(), before);
+  FollowAll();
+  driver->Wait(2);
+  EXPECT_EQ(TargetBar::CurrentScore(), 20);
+}
+
+TEST_F(Tutorials, APlayerWithNoHammerIsNotHeldByItsTutorial) {
+  options.record = {"hammer=0"};
+  Enter(3);
+  FollowAll();
+  EXPECT_FALSE(Scenes::Find<PowerUpTutorial>());
+  EXPECT_FALSE(Database::HammerTutorialIsComplete());
+}
+
+TEST_F(Tutorials, MissedAnnouncementsComeOneALevelInOrder) {
+  for (const auto* name : {"HAMMER", "SWAP", "REFRESH"}) {
+    Play(Flower(""), 9);
+    driver->Wait(0.5f);
+    EXPECT_TRUE(FindWidget(name)) << name;
+    FollowAll();
+  }
+  Play(Flower(""), 9);
+  EXPECT_FALSE(FollowLesson(*driver));
+}
+
+TEST_F(Tutorials, EachKindOfCellIsExplainedOnceAndOneALevel) {
+  for (const auto* kind : {"ROOF", "WOOD", "GLASS", "LOCK_CHAIN", "PORTAL"}) {
+    Play(kEveryKindOfCell);
+    // Long enough for a whole loop of the demonstration.
+    driver->Wait(7);
+    EXPECT_TRUE(FindWidget(TutorialConfig::LoadDefault().Get(fmt::format("TUT_{}_TILE", kind))->instruction)) << kind;
+    FollowAll();
+  }
+  Play(kEveryKindOfCell);
+  driver->Wait(3);
+  EXPECT_FALSE(FollowLesson(*driver));
+}
+
+}  // namespace
+}  // namespace zantrix

@@ -12,6 +12,7 @@
 #include "level/start/module.h"
 #include "level/tutorials/module.h"
 #include "meta/coins/module.h"
+#include "meta/daily_tasks/module.h"
 #include "meta/gifts/module.h"
 #include "meta/home/module.h"
 #include "meta/lives/module.h"
@@ -57,6 +58,7 @@ void RegisterModules(Types& types) {
   RegisterLives(types);
   RegisterGifts(types);
   RegisterRewards(types);
+  RegisterDailyTasks(types);
   RegisterHome(types);
   RegisterSettingsPopups(types);
 }

@@ -1,0 +1,42 @@
+#include "meta/daily_tasks/task_catalogue.h"
+
+#include <algorithm>
+
+#include "engine/assets/assets.h"
+#include "player/database.h"
+
+namespace zantrix {
+namespace {
+
+const TaskCollection& Catalogue() { return Assets::Data<TaskCollection>("DailyTaskData"); }
+
+}  // namespace
+
+TaskStatus TaskData::Status() const {
+  const std::vector<int>& claimed = PlayerDailyTaskDataManager::GetData().claimedTasks;
+  if (std::ranges::find(claimed, taskId) != claimed.end()) return TaskStatus::Claimed;
+  return IsComplete() ? TaskStatus::Claimable : TaskStatus::InProgress;
+}
+
+const std::vector<TaskData>& DailyTaskDataManager::GetAllTask() { return Catalogue().taskCollection; }
+
+Sprite DailyTaskDataManager::GetTaskIcon(TaskType taskType) {
+  const std::vector<TaskTypeData>& kinds = Catalogue().taskTypeCollection;
+  const auto kind = std::ranges::find(kinds, taskType, &TaskTypeData::taskType);
+  return kind == kinds.end() ? Sprite() : kind->sprite;
+}
+
+int DailyTaskDataManager::Star() {
+  DailyTaskManager::CheckNewDay();
+  return Database::CurrentStar();
+}
+
+bool DailyTaskDataManager::Claim(const TaskData& task) {
+  if (task.Status() != TaskStatus::Claimable) return false;
+  // One save holds both the claim and its stars.
+  Database::PlayerDailyTaskData().claimedTasks.push_back(task.taskId);
+  Database::SetCurrentStar(Database::CurrentStar() + task.star);
+  return true;
+}
+
+}  // namespace zantrix

@@ -20,10 +20,6 @@ inline ApplicationOptions TestApplication() {
       .settings = {"analytics.url=http://127.0.0.1:1", "config.url=http://127.0.0.1:1"}, .seed = 1, .now = kTestStart};
 }
 
-/// Hosts at which nothing listens, so that a development server that happens to be running has no say in a test.
-inline const std::vector<std::string> kNoServer = {"server.port=9", "config.url=http://127.0.0.1:9",
-                                                   "analytics.url=http://127.0.0.1:9"};
-
 /// The engine with every module registered and an empty scene.
 class SceneTest : public testing::Test {
  protected:

@@ -18,6 +18,10 @@ class DriveError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Settings for hosts at which nothing listens, so that a development server that happens to be running has no say.
+inline const std::vector<std::string> kNoServer = {"server.port=9", "config.url=http://127.0.0.1:9",
+                                                   "analytics.url=http://127.0.0.1:9"};
+
 struct DriverOptions {
   /// Without a data folder the driver makes a temporary one.
   ApplicationOptions application{.seed = 1};
@@ -32,6 +36,8 @@ struct DriverOptions {
   std::string firstScene = kFirstScene;
   /// Runs when the modules have registered and nothing has started: for extra types and for setting up sandboxes.
   std::function<void()> beforeStart;
+  /// Hears how long each frame really took.
+  std::function<void(std::chrono::steady_clock::duration)> afterFrame;
 };
 
 /// Runs the real game without a window, on a virtual clock. What a player does with it is in the headers beside this.

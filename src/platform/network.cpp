@@ -6,7 +6,8 @@
 #include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <strings.h>
+
+#include "platform/ascii.h"
 
 namespace platform {
 namespace {
@@ -47,7 +48,7 @@ bool Network::IsLoopback(std::string_view address) {
     return ntohl(v4.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
   }
   if (in6_addr v6{}; inet_pton(AF_INET6, host.c_str(), &v6) == 1) return IN6_IS_ADDR_LOOPBACK(&v6);
-  return strcasecmp(host.c_str(), "localhost") == 0;
+  return EqualsIgnoringCase(host, "localhost");
 }
 
 std::string Network::Escape(std::string_view text) {

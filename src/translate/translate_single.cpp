@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/assets/assets.h"
-#include "framework/ascii.h"
 #include "net/net_link.h"
+#include "platform/ascii.h"
 #include "translate/translated_text.h"
 
 namespace zantrix {
@@ -50,7 +50,7 @@ void GoogleClientTranslateSingle::ResetData() {
 }
 
 void GoogleClientTranslateSingle::OnTranslateButtonClick() {
-  if (IsBlank(originalText->GetText()) || status == TranslateStatus::Translating) return;
+  if (platform::IsBlank(originalText->GetText()) || status == TranslateStatus::Translating) return;
   if (status == TranslateStatus::Revert) return SetStatus(TranslateStatus::Translate);
   if (translatedOriginal == originalText->GetText()) return SetStatus(TranslateStatus::Revert);
   if (!NetLink::SessionActive()) return;
@@ -63,7 +63,7 @@ void GoogleClientTranslateSingle::OnTranslateButtonClick() {
 
 void GoogleClientTranslateSingle::OnGetTranslatedDataEvent(const Translation& translation) {
   if (requestUuid.empty() || translation.request_uuid != requestUuid) return;
-  if (IsBlank(originalText->GetText()) || IsBlank(translation.text_translated)) return ResetData();
+  if (platform::IsBlank(originalText->GetText()) || platform::IsBlank(translation.text_translated)) return ResetData();
   if (!translatedText) MakeTranslationBesideOriginal();
   translatedText->SetText(translation.text_translated);
   translatedOriginal = originalText->GetText();

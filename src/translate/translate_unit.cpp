@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/ascii.h"
+#include "platform/ascii.h"
 #include "translate/translated_text.h"
 
 namespace zantrix {
 
 bool TranslateUnit::NeedTranslate() const {
-  return originalText && !IsBlank(originalText->GetText()) && (IsBlank(data.translatedText) || HasChanged());
+  return originalText && !platform::IsBlank(originalText->GetText()) &&
+         (platform::IsBlank(data.translatedText) || HasChanged());
 }
 
 CSTranslateReq TranslateUnit::PrepareMessage() {
@@ -25,7 +26,7 @@ void TranslateUnit::Take(const Translation& translation) {
 }
 
 void TranslateUnit::TranslateDependOnData() {
-  if (HasChanged() || IsBlank(data.translatedText)) return ResetData();
+  if (HasChanged() || platform::IsBlank(data.translatedText)) return ResetData();
   if (!translatedText) SpawnText();
   translatedText->GetNode().SetActive(true);
   translatedText->SetText(data.translatedText);

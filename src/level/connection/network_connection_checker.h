@@ -7,7 +7,7 @@ namespace zantrix {
 /// Says that there is no connection, until the player closes it.
 class UINetworkConnection : public Component, public IPopUp {
  public:
-  static constexpr auto kPath = "Assets/Zantrix/Templates/UI/UINetworkConnection.template";
+  static constexpr auto kPath = "Assets/Zantrix/Templates/UI/NoInternetPopup.template";
   /// Above every other popup.
   static constexpr int kLayer = 999;
 

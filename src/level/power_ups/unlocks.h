@@ -62,7 +62,7 @@ class RefreshUnlock : public IUnlockPowerUp {
 /// Names and describes a power-up that has become usable.
 class PowerUpUnlockPopUp : public Component, public IPopUp {
  public:
-  static constexpr auto kPath = "Assets/Zantrix/Templates/PowerUps/PowerUpUnlockPopUp.template";
+  static constexpr auto kPath = "Assets/Zantrix/Templates/UI/PowerUpUnlockPopUp.template";
 
   /// The announcement was claimed and is gone. A subscription serves one claim.
   static inline Event<> OnTutorial;

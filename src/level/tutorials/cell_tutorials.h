@@ -57,7 +57,7 @@ class TutorialChecker : public Component {
 /// Explains a kind of cell with an icon, a sentence and a demonstration.
 class ObjectiveTutorialPopup : public Component, public IPopUp {
  public:
-  static constexpr auto kPath = "Assets/Zantrix/Templates/Tutorials/ObjectiveTutorialPopup.template";
+  static constexpr auto kPath = "Assets/Zantrix/Templates/UI/TutorialPopup.template";
 
   void Setup(const TutorialConfig::Config& config);
 

@@ -7,7 +7,7 @@ namespace zantrix {
 /// The page with the PLAY button.
 class UIHome : public Component, public IPopUp {
  public:
-  static constexpr auto kPath = "Home/UIHome";
+  static constexpr auto kPath = "UI/UIHome";
 
   FIELDS(UIHome, (Component))
 };
@@ -15,7 +15,7 @@ class UIHome : public Component, public IPopUp {
 /// The page of the leaderboard tab.
 class UIRank : public Component, public IPopUp {
  public:
-  static constexpr auto kPath = "Home/UIRank";
+  static constexpr auto kPath = "UI/UIRank";
 
   FIELDS(UIRank, (Component))
 };
@@ -23,7 +23,7 @@ class UIRank : public Component, public IPopUp {
 /// The page of the clan tab.
 class UIClan : public Component, public IPopUp {
  public:
-  static constexpr auto kPath = "Home/UIClan";
+  static constexpr auto kPath = "UI/UIClan";
 
   FIELDS(UIClan, (Component))
 };
@@ -31,7 +31,7 @@ class UIClan : public Component, public IPopUp {
 /// The page of the collection tab.
 class UICollection : public Component, public IPopUp {
  public:
-  static constexpr auto kPath = "Home/UICollection";
+  static constexpr auto kPath = "UI/UICollection";
 
   FIELDS(UICollection, (Component))
 };

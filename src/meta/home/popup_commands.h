@@ -16,7 +16,7 @@ struct PopUpType {
   std::string address;
 };
 
-/// Opens a popup on a click: `CommandShowPopUp: {type: Settings/UIHomeSetting}`.
+/// Opens a popup on a click: `CommandShowPopUp: {type: UI/UIHomeSetting}`.
 class CommandShowPopUp : public Component, public IClickHandler {
  public:
   void OnClick() override { PopUp::Show(PopUp::Obtain(type.address, false)); }

@@ -11,7 +11,7 @@ namespace zantrix {
 /// Shows the lives and the ways to get more. It closes by itself when they are full.
 class HeartInfoPopup : public HeartDisplay, public IPopUp {
  public:
-  static constexpr auto kPath = "Lives/HeartInfoPopup";
+  static constexpr auto kPath = "UI/HeartInfoPopup";
 
  private:
   void OnCreate() override;

@@ -15,7 +15,7 @@ namespace zantrix {
 /// The reward popup. It reveals gifts that are already granted, and at a tap sends them flying to their counters.
 class GiftPackageDisplay : public Component, public IPopUp {
  public:
-  static constexpr auto kPath = "Rewards/RewardDisplay";
+  static constexpr auto kPath = "UI/RewardDisplay";
 
   /// True for a moment after the player has taken the gifts.
   static bool Clicked();

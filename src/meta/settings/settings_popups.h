@@ -7,7 +7,7 @@ namespace zantrix {
 /// The settings of the home screen.
 class UIHomeSetting : public Component, public IPopUp {
  public:
-  static constexpr auto kPath = "Settings/UIHomeSetting";
+  static constexpr auto kPath = "UI/UIHomeSetting";
 
   FIELDS(UIHomeSetting, (Component))
 };
@@ -15,7 +15,7 @@ class UIHomeSetting : public Component, public IPopUp {
 /// The settings within a level, with the ways out of it.
 class UIInGameSetting : public Component, public IPopUp {
  public:
-  static constexpr auto kPath = "Settings/UIInGameSetting";
+  static constexpr auto kPath = "UI/UIInGameSetting";
 
   FIELDS(UIInGameSetting, (Component))
 };

@@ -4,10 +4,10 @@
 #include "engine/core/scenes.h"
 #include "engine/device/key_value_store.h"
 #include "engine/reflect/json.h"
-#include "framework/ascii.h"
 #include "level/loading/loading.h"
 #include "net/account/account_messages.h"
 #include "net/net_link.h"
+#include "platform/ascii.h"
 #include "player/user_data_manager.h"
 
 namespace zantrix {
@@ -105,7 +105,7 @@ void ScUpdateGameData::OnData() {
 }
 
 void ScBindRsp::OnData() {
-  if (!EqualsIgnoringCase(bind_status, "FIRST_TIME")) return;
+  if (!platform::EqualsIgnoringCase(bind_status, "FIRST_TIME")) return;
   UserInfo& user = Player().Record().userInfo;
   user.bind_type = bind_type;
   user.bind_id = bind_id;

@@ -2,8 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/device/device.h"
-#include "framework/ascii.h"
 #include "framework/popups/popup.h"
+#include "platform/ascii.h"
 
 namespace zantrix {
 namespace {
@@ -16,11 +16,11 @@ void SCPopupData::OnData() { NotifyFromServer::Instance().Notify(*this); }
 
 void NotifyFromServer::Notify(const SCPopupData& notice) {
   const Callback hide{this, [this] { DisablePopup(); }};
-  if (EqualsIgnoringCase(notice.type, "OK_CANCEL")) {
+  if (platform::EqualsIgnoringCase(notice.type, "OK_CANCEL")) {
     OnShowPopup(notice.title, notice.content, {hide, "OK"}, {hide, "Cancel"});
-  } else if (EqualsIgnoringCase(notice.type, "OK_ONLY_CAN_CLOSE")) {
+  } else if (platform::EqualsIgnoringCase(notice.type, "OK_ONLY_CAN_CLOSE")) {
     OnShowPopup(notice.title, notice.content, {hide, "OK"}, {});
-  } else if (EqualsIgnoringCase(notice.type, "OK_ONLY_CANNOT_CLOSE")) {
+  } else if (platform::EqualsIgnoringCase(notice.type, "OK_ONLY_CANNOT_CLOSE")) {
     Log::Warning("A notice that cannot be closed: {}", notice.content);
     OnShowPopup(notice.title, notice.content, {{this, [] {}}, "OK"}, {});
   } else {
@@ -28,9 +28,9 @@ void NotifyFromServer::Notify(const SCPopupData& notice) {
     return;
   }
 
-  if (EqualsIgnoringCase(notice.action.actionType, "OPEN_URL")) {
+  if (platform::EqualsIgnoringCase(notice.action.actionType, "OPEN_URL")) {
     btnLeft->onClick.Subscribe(this, [link = notice.action.data] { Device::OpenLink(link); });
-  } else if (EqualsIgnoringCase(notice.action.actionType, "QUIT_APP")) {
+  } else if (platform::EqualsIgnoringCase(notice.action.actionType, "QUIT_APP")) {
     btnLeft->onClick.Subscribe(this, &Engine::RequestQuit);
   }
 }

@@ -1,10 +1,10 @@
 #include "sdk/analytics/apps_flyer.h"
 
 #include <nlohmann/json.hpp>
-#include <strings.h>
 
 #include "engine/device/settings.h"
 #include "engine/device/vendor.h"
+#include "platform/ascii.h"
 #include "platform/log.h"
 #include "sdk/core/data_pool.h"
 #include "sdk/core/device_info.h"
@@ -55,7 +55,7 @@ void UpdateConversionData(const std::string& text) {
     if (data->contains(key)) install.*field = TextOf(data->at(key));
   }
   for (const auto& [key, field] : kFlags) {
-    if (data->contains(key)) install.*field = strcasecmp(TextOf(data->at(key)).c_str(), "true") == 0;
+    if (data->contains(key)) install.*field = platform::EqualsIgnoringCase(TextOf(data->at(key)), "true");
   }
   Known().Set(std::move(install));
 }

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include <boost/algorithm/string/predicate.hpp>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "platform/ascii.h"
 
 namespace varnok {
 namespace {
@@ -44,8 +45,8 @@ std::optional<bool> ToFlag(const Json& value) {
     const auto number = ToNumber<double>(value);
     return number ? std::optional(*number != 0) : std::nullopt;
   }
-  if (boost::iequals(Trimmed(value), "true", std::locale::classic())) return true;
-  if (boost::iequals(Trimmed(value), "false", std::locale::classic())) return false;
+  if (platform::EqualsIgnoringCase(Trimmed(value), "true")) return true;
+  if (platform::EqualsIgnoringCase(Trimmed(value), "false")) return false;
   return std::nullopt;
 }
 

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include <strings.h>
-
 #include "engine/device/device.h"
 #include "engine/device/http.h"
 #include "engine/device/settings.h"
+#include "platform/ascii.h"
 #include "platform/files.h"
 #include "sdk/core/errors.h"
 
@@ -57,7 +56,9 @@ std::string StatusName(int status) {
 
 void RefuseContentType(const std::map<std::string, std::string>& headers) {
   for (const auto& [name, value] : headers) {
-    if (strcasecmp(name.c_str(), "Content-Type") == 0) throw VSdkException("The content type follows from the body");
+    if (platform::EqualsIgnoringCase(name, "Content-Type")) {
+      throw VSdkException("The content type follows from the body");
+    }
   }
 }
 
@@ -72,7 +73,7 @@ std::string ProbeUrl() {
 WebRequest JsonRequest(std::string method, std::string url, const std::map<std::string, std::string>& headers,
                        const std::string& jsonBody, const std::string& contentType) {
   WebRequest request{.method = std::move(method), .url = std::move(url), .headers = {headers.begin(), headers.end()}};
-  if (jsonBody.find_first_not_of(" \t\n\v\f\r") != std::string::npos) {
+  if (!platform::IsBlank(jsonBody)) {
     RefuseContentType(headers);
     request.headers.emplace_back("Content-Type", contentType);
     request.body = jsonBody;

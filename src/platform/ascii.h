@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace zantrix {
+namespace platform {
 
 /// Compares in the same way in every locale.
 inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
@@ -14,4 +14,4 @@ inline bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 /// Empty, or white space only.
 inline bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos; }
 
-}  // namespace zantrix
+}  // namespace platform

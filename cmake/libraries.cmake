@@ -9,6 +9,9 @@ add_library(zantrix_libraries INTERFACE)
 target_link_libraries(zantrix_libraries INTERFACE PkgConfig::SYSTEM Boost::headers nlohmann_json::nlohmann_json
                                                   Threads::Threads)
 target_compile_definitions(zantrix_libraries INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED VARNOK_LOG_DEBUG)
+if(ZANTRIX_SANITIZE MATCHES "address")
+  target_sources(zantrix_libraries INTERFACE ${CMAKE_CURRENT_LIST_DIR}/keep_libraries_loaded.cpp)
+endif()
 
 set(ZANTRIX_COMMON_HEADERS
     <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <mutex>

@@ -6,6 +6,8 @@
 #include "level/ads/module.h"
 #include "level/connection/module.h"
 #include "level/debug/module.h"
+#include "level/end/module.h"
+#include "level/goals/module.h"
 #include "level/loading/module.h"
 #include "level/power_ups/module.h"
 #include "level/score/module.h"
@@ -48,7 +50,9 @@ void RegisterModules(Types& types) {
   RegisterScore(types);
   RegisterLoading(types);
   RegisterLevelAds(types);
+  RegisterGoalDisplays(types);
   RegisterLevelStart(types);
+  RegisterLevelEnd(types);
   RegisterPowerUps(types);
   RegisterTutorials(types);
   RegisterConnection(types);

@@ -2,22 +2,40 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/level_manager.h"
 #include "drive/board.h"
 #include "engine/core/scenes.h"
 #include "engine/reflect/json.h"
 #include "engine/tween/tweens.h"
 #include "framework/popups/popup.h"
 #include "framework/prelude.h"
+#include "framework/widgets/block_ui.h"
+#include "level/end/revive_controller.h"
 #include "level/loading/loading.h"
+#include "level/start/start_level_event.h"
 #include "meta/home/navigator.h"
 #include "player/user_data_manager.h"
 
 namespace zantrix {
+namespace {
+
+/// From a win until its rewards have landed.
+bool Celebrating() {
+  const auto level = LevelManager::Instance();
+  return level && level->StopCheckQueue() && BlockUI::Instance()->GetNode().ActiveSelf();
+}
+
+bool Reviving() { return ReviveController::Instance() && tween::IsTweening(ReviveController::Instance()); }
+
+}  // namespace
 
 std::string_view Activity() {
   if (Scenes::Loading()) return "a scene change";
   if (Loading::Busy()) return "the loading overlay";
   if (Navigator::Switching()) return "a change of tab";
+  if (StartLevelEvent::Previewing()) return "the level preview";
+  if (Celebrating()) return "the celebration of a win";
+  if (Reviving()) return "a revive";
   if (PopUp::InTransition()) return "a popup transition";
   return BoardActivity();
 }

@@ -97,6 +97,7 @@ void NumberedTileEntity::SetIsOpen(bool value) {
 }
 
 Tween NumberedTileEntity::UnlockEffect() {
+  unlocking = true;
   tween::Complete(vibrateEffect->GetNode());
   const Callback hideText{this, [this] { text->GetNode().SetActive(false); }};
   const Callback finish{this, [this] { isOpen = true; }};

@@ -61,6 +61,8 @@ class AdTileEntity : public LockedTileEntity {
 class NumberedTileEntity : public LockedTileEntity {
  public:
   bool IsOpen() const override { return isOpen; }
+  /// It has earned its opening, the show of which is yet to end.
+  bool IsOpening() const { return unlocking && !isOpen; }
 
  protected:
   virtual void OnClear(HexColor color, int amount) = 0;
@@ -79,6 +81,7 @@ class NumberedTileEntity : public LockedTileEntity {
 
   Ref<VibrateEffect> vibrateEffect;
   bool isOpen = false;
+  bool unlocking = false;
 
   FIELDS(NumberedTileEntity, (LockedTileEntity), text, lockIcon, vibrateEffect)
 };

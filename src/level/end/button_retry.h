@@ -1,15 +1,23 @@
 #pragma once
 
+#include "engine/ui/pointer_handlers.h"
 #include "framework/prelude.h"
 
 namespace zantrix {
 
 /// Starts the level again, at the cost of a life.
-class ButtonRetry : public Component {
+class ButtonRetry : public Component, public IClickHandler {
  public:
   static inline Event<> OnRetry;
 
-  FIELDS(ButtonRetry, (Component))
+  void OnClick() override;
+
+ private:
+  void Retry();
+
+  Ref<Node> popUp;
+
+  FIELDS(ButtonRetry, (Component), popUp)
 };
 
 }  // namespace zantrix

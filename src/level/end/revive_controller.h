@@ -1,16 +1,62 @@
 #pragma once
 
-#include "framework/prelude.h"
+#include <vector>
+
+#include "engine/tween/tween.h"
+#include "framework/audio/sound.h"
+#include "framework/singleton.h"
 
 namespace zantrix {
 
-/// Lets the player go on after a loss.
-class ReviveController : public Component {
+class TileEntity;
+
+/// A bomb on a propeller, which flies over the interface.
+class ReviveBomb : public Component {
  public:
+  /// Puts the bomb away.
+  void Setup();
+  /// Shows the bomb at `start` and sets it spinning and receding at once. The tween is its move.
+  Tween Fly(Vec2 start, Vec2 end);
+
+ private:
+  Ref<Node> propeller;
+  /// The seconds that it takes to cross the screen's height, and for one turn of the propeller.
+  float speedPerHeight = 1.5f;
+  float propellerDuration = 0.6f;
+  Vec2 defaultPos{0, -300};
+  Vec3 targetScale{0.5f};
+
+  FIELDS(ReviveBomb, (Component), propeller, speedPerHeight, propellerDuration, defaultPos, targetScale)
+};
+
+/// Lets the player go on after a loss, by bombing a few stacks away.
+class ReviveController : public SerializedSingleton<ReviveController> {
+ public:
+  static constexpr int kBreakAmount = 3;
+
   /// A revive begins.
   static inline Event<> OnRevive;
 
-  FIELDS(ReviveController, (Component))
+  /// Whether the board has a stack that a bomb could clear.
+  static bool CanRevive();
+
+  void Revive();
+
+ private:
+  void MakeBombs();
+  Tween Strike(ReviveBomb& bomb, TileEntity& cell);
+  void Blast(Vec2 point);
+
+  Ref<ReviveBomb> bombTemplate;
+  /// Appears where a bomb strikes.
+  Ref<Node> blastTemplate;
+  Audio reviveAudio;
+  /// The seconds from one launch to the next.
+  float deltaTimeSpawn = 0.12f;
+
+  std::vector<Ref<ReviveBomb>> reviveBombs;
+
+  FIELDS(ReviveController, (Component), bombTemplate, blastTemplate, reviveAudio, deltaTimeSpawn)
 };
 
 }  // namespace zantrix

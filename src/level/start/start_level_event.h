@@ -1,8 +1,11 @@
 #pragma once
 
 #include "board/signals.h"
+#include "engine/tween/tween.h"
 
 namespace zantrix {
+
+class TargetLevelPreview;
 
 /// Shows the preview with which every level begins.
 class StartLevelEvent : public MonoSubscriber<LevelSignal> {
@@ -10,10 +13,23 @@ class StartLevelEvent : public MonoSubscriber<LevelSignal> {
   /// The preview is over and play can begin.
   static inline Event<> OnCompleteEvents;
 
+  /// Whether a preview is under way in the scene.
+  static bool Previewing();
+
  private:
   bool OnSignal(const LevelSignal& signal) override;
+  Routine Preview(Ref<TargetLevelPreview> popUp);
+  Tween Step(Tween next) { return step = std::move(next); }
 
-  FIELDS(StartLevelEvent, (Component))
+  /// The icon of the score bar.
+  Ref<Node> decorScoreBar;
+
+  RoutineHandle preview;
+  /// What the preview waits for, which another level's cuts short.
+  Tween step;
+  bool previewing = false;
+
+  FIELDS(StartLevelEvent, (Component), decorScoreBar)
 };
 
 }  // namespace zantrix

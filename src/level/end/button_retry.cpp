@@ -1,0 +1,28 @@
+#include "level/end/button_retry.h"
+
+#include "board/level_manager.h"
+#include "framework/popups/popup.h"
+#include "level/end/way_out.h"
+#include "level/end/win_lose_logger.h"
+#include "meta/lives/heart_info_popup.h"
+#include "meta/lives/heart_system.h"
+
+namespace zantrix {
+
+void ButtonRetry::OnClick() {
+  if (WayOut::Taken()) return;
+  if (Service<IHeartSystem>::Impl().IsRemainHeart()) {
+    WayOut::AfterInterstitial("retry_" + popUp->Name(), this, [this] { Retry(); });
+  } else {
+    PopUp::Show<HeartInfoPopup>();
+  }
+}
+
+void ButtonRetry::Retry() {
+  WinLoseLogger::Instance().LogLose();
+  OnRetry.Raise();
+  const Ref<LevelManager> manager = LevelManager::Instance();
+  Sequence().Append(PopUp::Hide(popUp)).Append(WayOut::LoadPlayersLevel({manager, [manager] { manager->Clear(); }}));
+}
+
+}  // namespace zantrix

@@ -1,0 +1,49 @@
+#include "level/end/revive_buttons.h"
+
+#include "engine/ui/text.h"
+#include "framework/popups/popup.h"
+#include "level/end/revive_controller.h"
+#include "level/end/way_out.h"
+#include "meta/coins/amount.h"
+#include "meta/coins/coin_manager.h"
+#include "meta/home/ad_notify.h"
+#include "player/database.h"
+#include "sdk/ads/ad_services.h"
+#include "sdk/config/game_configs.h"
+#include "shop/screen/ui_shop.h"
+
+namespace zantrix {
+namespace {
+
+int Price() { return VarnokConfig::Instance<ReviveConfig>().reviveCoin; }
+
+bool Offered() { return !WayOut::Taken() && ReviveController::CanRevive(); }
+
+Callback HideAndRevive(Ref<Node> popUp) {
+  return WayOut::Once(popUp, [popUp] {
+    const Ref<ReviveController> controller = ReviveController::Instance();
+    PopUp::Hide(popUp).OnComplete(controller, [controller] { controller->Revive(); });
+  });
+}
+
+}  // namespace
+
+void ButtonRevive::OnClick() {
+  if (!Offered()) return;
+  Service<IRewardedVideo>::Impl().Show("ads_revive", Database::Level(), HideAndRevive(popUp), AdNotify::OnFailed());
+}
+
+void ButtonReviveWithCoin::OnEnable() { priceText->SetText(FormatAmount(Price())); }
+
+void ButtonReviveWithCoin::OnClick() {
+  if (!Offered()) return;
+  ICoinManager& coins = Service<ICoinManager>::Impl();
+  if (coins.CheckAndSpendCoin(Price(), "lose", "lose_revive")) {
+    coins.OnCoinChange();
+    HideAndRevive(popUp)();
+  } else {
+    PopUp::Show(PopUp::Obtain(UIShop::kPath, false));
+  }
+}
+
+}  // namespace zantrix

@@ -1,0 +1,71 @@
+#include "level/end/win_lose_manager.h"
+
+#include <algorithm>
+
+#include "board/cells/locked_tiles.h"
+#include "board/level_manager.h"
+#include "framework/audio/vibration.h"
+#include "level/end/effect_chain.h"
+#include "level/end/result_popups.h"
+#include "level/end/win_lose_logger.h"
+#include "level/score/target_bar.h"
+#include "player/database.h"
+
+namespace zantrix {
+namespace {
+
+bool IsFree(const Ref<TileEntity>& cell) {
+  const auto locked = cell.As<NumberedTileEntity>();
+  return cell->Available() || (locked && locked->IsOpening() && cell->Empty());
+}
+
+}  // namespace
+
+ScoreWinStrategy::ScoreWinStrategy() {
+  MessageBus::Subscribe<LevelSignal>(this, [this](const LevelSignal&) {
+    levelIsLoaded = true;
+    isComplete = false;
+    hexRequireAmount = LevelManager::Instance()->TotalHexRequired();
+  });
+}
+
+bool ScoreWinStrategy::IsWin() const {
+  return levelIsLoaded && TargetBar::CurrentScore() >= hexRequireAmount &&
+         LevelManager::Instance()->GetLevelRequirementManager().IsMatchAllRequirements();
+}
+
+void ScoreWinStrategy::OnLevelCompleted() {
+  if (std::exchange(isComplete, true)) return;
+  Database::SetLevel(Database::Level() + 1);
+  LevelManager::Instance()->Get<EffectChain>()->PlayEffect();
+}
+
+bool LoseStrategy::IsLoose() const {
+  return std::ranges::none_of(LevelManager::CurrentBoard()->TileEntities(), IsFree);
+}
+
+void LoseStrategy::OnLooseGame() { PopUp::Show<LosePopUp>(); }
+
+void WinLoseManager::OnCreate() {
+  SerializedSingleton::OnCreate();
+  winStrategy = std::make_unique<ScoreWinStrategy>();
+  loseStrategy = std::make_unique<LoseStrategy>();
+  MessageBus::Subscribe<BoardSignal>(this, [this](const BoardSignal&) { Judge(); });
+}
+
+void WinLoseManager::Judge() {
+  if (winStrategy->IsWin()) {
+    WinLoseLogger::Instance().LogWin();
+    LevelManager::Instance()->SetStopCheckQueue(true);
+    winStrategy->OnLevelCompleted();
+    OnWin.Raise();
+    Service<IVibration>::Impl().Success();
+  } else if (loseStrategy->IsLoose()) {
+    WinLoseLogger::Instance().LogLose();
+    loseStrategy->OnLooseGame();
+    OnLose.Raise();
+    Service<IVibration>::Impl().Failure();
+  }
+}
+
+}  // namespace zantrix

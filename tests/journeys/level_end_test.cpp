@@ -1,0 +1,219 @@
+#include "board/sources/level_cache_supervisor.h"
+#include "drive/gestures.h"
+#include "drive/videos.h"
+#include "drive/widgets.h"
+#include "engine/core/scenes.h"
+#include "engine/device/preferences.h"
+#include "engine/device/vendor.h"
+#include "framework/popups/popup.h"
+#include "level/end/way_out.h"
+#include "level/start/start_level_event.h"
+#include "meta/lives/heart_system.h"
+#include "player/database.h"
+#include "sandbox/sandbox_attribution.h"
+#include "support/level_fixture.h"
+#include "support/levels.h"
+
+namespace zantrix {
+namespace {
+
+using Names = std::vector<std::string>;
+
+/// Six stacks around a free middle, none of which a black stack matches.
+constexpr auto kRing = "0: {stack: R2}, 1: {stack: G2}, 2: {stack: B2}, 4: {stack: Y2}, 5: {stack: R2}, 6: {stack: G2}";
+
+class LevelEnd : public LevelTest {
+ protected:
+  void Win(int number = 2) {
+    Play(Flower(kRing, "target: 10"), number);
+    Place("C10", 3);
+    ASSERT_EQ(PopUp::ShownNames(), Names{"WinPopUp"});
+  }
+
+  void Lose(std::string_view legend = kRing) {
+    Play(Flower(legend));
+    Place("C2", 3);
+    ASSERT_EQ(PopUp::ShownNames(), Names{"LosePopUp"});
+  }
+
+  void Choose(std::string_view button) {
+    Tap(*driver, button);
+    driver->Settle();
+  }
+
+  /// Taps a button, and at once whatever is then in the place of a second one.
+  void TapBoth(std::string_view first, std::string_view second) {
+    const Vec2 place = FindWidget(second).value().rect.Center();
+    Tap(*driver, first);
+    TapAt(*driver, place);
+    driver->Settle();
+  }
+
+  static int Lives() { return Database::HeartData().heartCount; }
+  static int FreeCells() {
+    return std::ranges::count_if(LevelManager::CurrentBoard()->TileEntities(), &TileEntity::Available);
+  }
+};
+
+TEST_F(LevelEnd, AWinPaysOnceAndLeadsToTheNextLevel) {
+  options.record = {"coin=0"};
+  Win();
+  EXPECT_EQ(Database::Level(), 3);
+  EXPECT_EQ(Database::Coin(), 20);
+
+  int starts = 0;
+  StartLevelEvent::OnCompleteEvents.Subscribe(Owner::App(), [&] { ++starts; });
+  TapBoth("Next", "Next");
+  EXPECT_EQ(Manager().CurrentLevelIndex(), 3);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(PopUp::ShownNames(), Names{});
+
+  // The popup is hidden this time when the rewards are looked up in it.
+  Place("C10", 3);
+  EXPECT_EQ(Database::Coin(), 40);
+  AwaitVideo(*driver);
+  WatchVideo(*driver, "ExtraCoins");
+  driver->Settle();
+  EXPECT_EQ(Database::Coin(), 80);
+  EXPECT_EQ(Manager().CurrentLevelIndex(), 4);
+  EXPECT_EQ(Lives(), 5);
+}
+
+TEST_F(LevelEnd, AVideoClosedEarlyPaysNothingAndLeavesTheWayOn) {
+  options.record = {"coin=0"};
+  Win();
+  AwaitVideo(*driver);
+  Tap(*driver, "ExtraCoins");
+  driver->Wait(1);
+  Tap(*driver, "Close ad");
+  driver->Wait(1);
+  Choose("Next");
+  EXPECT_EQ(Database::Coin(), 20);
+  EXPECT_EQ(Manager().CurrentLevelIndex(), 3);
+}
+
+TEST_F(LevelEnd, AMilestoneIsAttributedToTheLevelThatWasWon) {
+  Win(10);
+  const auto& events = Vendor<platform::IAttribution>::Get<SandboxAttribution>().events;
+  EXPECT_EQ(std::ranges::count(events, "level_10_unlock", &SandboxAttribution::SentEvent::name), 1);
+}
+
+TEST_F(LevelEnd, TheScoreAloneDoesNotWinWhileAGoalIsOpen) {
+  Play(Flower("0: {wood: 2}", "target: 10\ngoals: {wood: 1}"));
+  EXPECT_EQ(FindWidget("Left").value().text, "1");
+  Place("C10", 3);
+  EXPECT_EQ(PopUp::ShownNames(), Names{});
+  Place("C10", 3);
+  EXPECT_EQ(PopUp::ShownNames(), Names{"WinPopUp"});
+}
+
+TEST_F(LevelEnd, CountersShowWhatIsLeftOnceTheFlightsHaveLanded) {
+  Play(Flower("0: {roof: 3, stack: R1}", "target: 1000\ngoals: {roof: 3}"));
+  Place("C10", 3);
+  driver->Wait(2);
+  EXPECT_EQ(FindWidget("Left").value().text, "2");
+}
+
+TEST_F(LevelEnd, ACellThatIsOpeningSavesAFullBoard) {
+  Play(Flower("0: {point: 10}, 1: {stack: G2}, 2: {stack: B2}, 4: {stack: Y2}, 5: {stack: R2}, 6: {stack: G2}"));
+  Place("V1C10", 3);
+  EXPECT_EQ(PopUp::ShownNames(), Names{});
+  driver->Wait(3);
+  EXPECT_EQ(FreeCells(), 1);
+}
+
+TEST_F(LevelEnd, CoinsReviveOnceAndCostNoLife) {
+  options.record = {"coin=2500"};
+  Lose();
+  TapBoth("ReviveByCoins", "ReviveByCoins");
+  EXPECT_EQ(Database::Coin(), 1500);
+  EXPECT_EQ(FreeCells(), 3);
+
+  Choose("Pause");
+  Choose("Home");
+  EXPECT_EQ(Scenes::Current(), "Home");
+  EXPECT_EQ(Lives(), 5);
+  Choose("PLAY");
+  EXPECT_EQ(FreeCells(), 3);
+}
+
+TEST_F(LevelEnd, TooFewCoinsReviveNothing) {
+  options.record = {"coin=999"};
+  Lose();
+  Choose("ReviveByCoins");
+  EXPECT_EQ(Database::Coin(), 999);
+  EXPECT_EQ(FreeCells(), 0);
+}
+
+TEST_F(LevelEnd, AVideoRevivesAndSparesCoveredStacks) {
+  Lose("0: {glass: 1, stack: R2}, 1: {roof: 1, stack: G2}, 2: {wood: 1}, 4: {wood: 1}, 5: {wood: 1}, 6: {stack: G2}");
+  AwaitVideo(*driver);
+  WatchVideo(*driver, "ReviveByVideo");
+  driver->Settle();
+  EXPECT_EQ(Stacks(), "R2 G2 - - - - -");
+  Place("Y1", 3);
+  Place("B1", 6);
+  EXPECT_EQ(PopUp::ShownNames(), Names{"LosePopUp"});
+  Choose("Retry");
+  EXPECT_EQ(FreeCells(), 1);
+}
+
+TEST_F(LevelEnd, RetryCostsOneLifeHoweverItIsTapped) {
+  Lose();
+  TapBoth("Retry", "Retry");
+  EXPECT_EQ(Lives(), 4);
+  EXPECT_EQ(FreeCells(), 1);
+  EXPECT_EQ(Preferences::GetInt("fail_count_2"), 2);
+
+  Place("C2", 3);
+  TapBoth("Retry", "Home");
+  EXPECT_EQ(Scenes::Current(), "InGame");
+  EXPECT_EQ(Lives(), 3);
+
+  Choose("Pause");
+  Choose("Retry");
+  EXPECT_EQ(Lives(), 2);
+  Place("C2", 3);
+}
+
+TEST_F(LevelEnd, RetryWithoutALifeOffersLives) {
+  Lose();
+  Service<IHeartSystem>::Impl().LossHeart(5);
+  Choose("Retry");
+  EXPECT_EQ(PopUp::ShownNames(), (Names{"LosePopUp", "HeartInfoPopup"}));
+}
+
+TEST_F(LevelEnd, LeavingALostLevelCostsOneLifeByHomeOrByQuitting) {
+  Lose();
+  TapBoth("Home", "Retry");
+  EXPECT_EQ(Scenes::Current(), "Home");
+  EXPECT_EQ(Lives(), 4);
+  EXPECT_FALSE(LevelCacheSupervisor::HasSave());
+
+  Lose();
+  driver->Restart();
+  EXPECT_EQ(Lives(), 3);
+}
+
+TEST_F(LevelEnd, ALateAnswerToAnEarlierChoiceIsIgnored) {
+  Lose();
+  const Callback late = WayOut::Once(Owner::App(), [] { ADD_FAILURE(); });
+  Choose("Retry");
+  late();
+}
+
+TEST_F(LevelEnd, ALevelLoadedDuringAPreviewStartsOnce) {
+  Play(Flower("0: {wood: 1}", "target: 10\ngoals: {wood: 1}"));
+  int starts = 0;
+  StartLevelEvent::OnCompleteEvents.Subscribe(Owner::App(), [&] { ++starts; });
+  for (const float seconds : {0.1f, 0.3f, 0.7f, 2.0f}) {
+    Manager().LoadLevel(2);
+    driver->Wait(seconds);
+  }
+  driver->Settle();
+  EXPECT_EQ(starts, 1);
+  Choose("Pause");
+}
+
+}  // namespace
+}  // namespace zantrix

@@ -115,6 +115,20 @@ TEST_F(PopUps, ANewChangeFinishesTheRunningOneButNotOneThatAwaitsItsTurn) {
   EXPECT_FALSE(panel.ActiveSelf());
 }
 
+TEST_F(PopUps, ANoticeThatHidesItselfCanBeShownAgainWhileItIsUp) {
+  Node& notice = Panel();
+  const auto flash = [&] {
+    PopUp::Show(notice).AppendInterval(2).AppendCallback(notice, [&] { PopUp::Hide(notice); });
+  };
+  flash();
+  driver.Wait(1.5f);
+  flash();
+  driver.Wait(2);
+  EXPECT_TRUE(notice.ActiveInTree());
+  driver.Settle();
+  EXPECT_FALSE(notice.ActiveInTree());
+}
+
 TEST_F(PopUps, TheCloseButtonIgnoresClicksWhileItsHideRuns) {
   Node& panel = Panel();
   for (int round = 0; round < 2; ++round) {

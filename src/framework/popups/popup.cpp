@@ -31,12 +31,18 @@ void Remember(Node& popUp) {
   known.emplace_back(popUp);
 }
 
-Sequence BeginChange(Node& popUp) {
-  auto& changes = Global<PopUps>().changes;
-  for (const Change& earlier : std::vector(changes)) {
+void CompleteChanges(const Node& popUp) {
+  for (const Change& earlier : std::vector(Global<PopUps>().changes)) {
     // One that still awaits its turn in another sequence belongs to the future.
     if (earlier.popUp == &popUp && (earlier.tween.Playing() || !earlier.tween.Adopted())) earlier.tween.Complete();
   }
+}
+
+Sequence BeginChange(Node& popUp) {
+  CompleteChanges(popUp);
+  // Its last step may have begun another, as a notice's show begins its hide, which would undo the new change.
+  CompleteChanges(popUp);
+  auto& changes = Global<PopUps>().changes;
   std::erase_if(changes, [](const Change& change) { return !change.tween.Active(); });
   Sequence sequence;
   changes.push_back({popUp, sequence});

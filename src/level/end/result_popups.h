@@ -15,7 +15,7 @@ class IRequirementVisualElement;
 /// Shows what a won level achieved and what it pays.
 class WinPopUp : public Component, public IPopUp {
  public:
-  static constexpr auto kPath = "Assets/Zantrix/Templates/LevelEnd/WinPopUp_new.template";
+  static constexpr auto kPath = "Assets/Zantrix/Templates/UI/WinPopUp_new.template";
 
   /// Makes an entry for each goal of the level.
   void Initialize();
@@ -39,7 +39,7 @@ class ResultScore : public Component {
 /// Shows what a lost level lacks, and the ways on from it.
 class LosePopUp : public Component, public IPopUp {
  public:
-  static constexpr auto kPath = "Assets/Zantrix/Templates/LevelEnd/LosePopUp_new.template";
+  static constexpr auto kPath = "Assets/Zantrix/Templates/UI/LosePopUp_new.template";
 
  private:
   void OnEnable() override;

@@ -18,7 +18,7 @@ class GoalRequirementVisual;
 /// Shows a level's number, target and goals, and then flies them to their places in the interface.
 class TargetLevelPreview : public Component, public IPopUp {
  public:
-  static constexpr auto kPath = "Assets/Zantrix/Templates/Goals/TargetLevelPreview.template";
+  static constexpr auto kPath = "Assets/Zantrix/Templates/UI/TargetLevelPreview.template";
 
   /// Takes on the loaded level. The first call must find the score bar's icon in its usual place.
   void SetTarget(Node& scoreIcon);

@@ -1,11 +1,13 @@
 #include "board/sources/level_cache_supervisor.h"
 #include "drive/gestures.h"
+#include "drive/monkey.h"
 #include "drive/videos.h"
 #include "drive/widgets.h"
 #include "engine/core/scenes.h"
 #include "engine/device/preferences.h"
 #include "engine/device/vendor.h"
 #include "framework/popups/popup.h"
+#include "framework/widgets/block_ui.h"
 #include "level/end/way_out.h"
 #include "level/start/start_level_event.h"
 #include "meta/lives/heart_system.h"
@@ -114,6 +116,22 @@ TEST_F(LevelEnd, CountersShowWhatIsLeftOnceTheFlightsHaveLanded) {
   EXPECT_EQ(FindWidget("Left").value().text, "2");
 }
 
+TEST_F(LevelEnd, EveryKindOfGoalFliesToItsCounterAndIsTicked) {
+  Play(kEveryKindOfCell);
+  const auto raise = [](auto signal, int times) {
+    signal.tileEntity = Cell(0);
+    for (int i = 0; i < times; ++i) MessageBus::Broadcast(signal);
+  };
+  raise(GemSignal{}, 2);
+  raise(RoofSignal{}, 2);
+  raise(GlassSignal{}, 1);
+  raise(LockChainSignal{}, 1);
+  raise(WoodSignal{}, 1);
+  EXPECT_TRUE(FindWidget("Left"));
+  driver->Wait(3);
+  EXPECT_FALSE(FindWidget("Left"));
+}
+
 TEST_F(LevelEnd, ACellThatIsOpeningSavesAFullBoard) {
   Play(Flower("0: {point: 10}, 1: {stack: G2}, 2: {stack: B2}, 4: {stack: Y2}, 5: {stack: R2}, 6: {stack: G2}"));
   Place("V1C10", 3);
@@ -158,6 +176,21 @@ TEST_F(LevelEnd, AVideoRevivesAndSparesCoveredStacks) {
   EXPECT_EQ(FreeCells(), 1);
 }
 
+TEST_F(LevelEnd, AReviveThatFreesNoCellLosesAgainAndIsNotOfferedTwice) {
+  options.record = {"coin=2500"};
+  Play(Flower("0: {point: 99}, 1: {wood: 1}, 2: {wood: 1}, 3: {wood: 1}, 4: {wood: 1}, 5: {wood: 1}, 6: {ad: true}"));
+  Cell(0).Push(*Slot(0).Entities().back());
+  Slot(0).SetEntities({});
+  MessageBus::Broadcast(BoardSignal{});
+  driver->Settle();
+  Choose("ReviveByCoins");
+  EXPECT_EQ(PopUp::ShownNames(), Names{"LosePopUp"});
+  EXPECT_FALSE(FindWidget("ReviveByCoins"));
+  EXPECT_FALSE(FindWidget("ReviveByVideo"));
+  Choose("Home");
+  EXPECT_EQ(Lives(), 4);
+}
+
 TEST_F(LevelEnd, RetryCostsOneLifeHoweverItIsTapped) {
   Lose();
   TapBoth("Retry", "Retry");
@@ -193,6 +226,22 @@ TEST_F(LevelEnd, LeavingALostLevelCostsOneLifeByHomeOrByQuitting) {
   Lose();
   driver->Restart();
   EXPECT_EQ(Lives(), 3);
+}
+
+TEST_F(LevelEnd, NoOrderOfTapsLeavesInputBlocked) {
+  options.record = {"coin=5000"};
+  for (int round = 0; round < 8; ++round) {
+    // Far apart, so that no round finds a level that an earlier one left in progress.
+    Play(Flower(kRing, "target: 10"), 20 + 5 * round);
+    Service<IHeartSystem>::Impl().RecoveryMaxHeart();
+    Place(round % 2 ? "C10" : "C2", 3);
+    Monkey(*driver, 12);
+    driver->Wait(8);
+    driver->Settle();
+    EXPECT_FALSE(BlockUI::Instance()->GetNode().ActiveSelf()) << round;
+    if (Scenes::Current() == "InGame") EXPECT_FALSE(WayOut::Taken()) << round;
+    driver->Restart();
+  }
 }
 
 TEST_F(LevelEnd, ALateAnswerToAnEarlierChoiceIsIgnored) {

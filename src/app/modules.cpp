@@ -14,13 +14,17 @@
 #include "level/start/module.h"
 #include "level/tutorials/module.h"
 #include "meta/coins/module.h"
+#include "meta/daily_rewards/module.h"
 #include "meta/daily_tasks/module.h"
 #include "meta/gifts/module.h"
 #include "meta/home/module.h"
 #include "meta/lives/module.h"
+#include "meta/profile/module.h"
+#include "meta/rating/module.h"
 #include "meta/rewards/module.h"
 #include "meta/settings/module.h"
 #include "meta/time/module.h"
+#include "meta/wheel/module.h"
 #include "net/module.h"
 #include "player/module.h"
 #include "sandbox/module.h"
@@ -63,6 +67,10 @@ void RegisterModules(Types& types) {
   RegisterGifts(types);
   RegisterRewards(types);
   RegisterDailyTasks(types);
+  RegisterWheel(types);
+  RegisterDailyRewards(types);
+  RegisterProfile(types);
+  RegisterRating(types);
   RegisterHome(types);
   RegisterSettingsPopups(types);
 }

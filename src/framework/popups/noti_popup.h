@@ -12,6 +12,9 @@ class NotiPopUp : public Component, public IPopUp {
  public:
   static constexpr auto kPath = "Assets/Zantrix/Templates/UI/NotiPopUp.template";
 
+  /// Shows the scene's toast with this text, and hides it again after a moment.
+  static void Flash(std::string text);
+
   void SetText(std::string value) { notiText->SetText(std::move(value)); }
 
  private:

@@ -15,7 +15,6 @@ namespace zantrix {
 namespace {
 
 constexpr std::size_t kLargestAvatarBytes = 2 << 20;
-constexpr float kToastSeconds = 0.5f;
 
 std::filesystem::path AvatarFile() { return DataFolder::Path() / "avatar.png"; }
 
@@ -25,12 +24,6 @@ bool SaveAvatar(const WebResponse& response) {
     Log::Warning("Failed to download profile picture: {}", response.Ok() ? "it is no picture" : response.error);
   return picture &&
          platform::Files::Replace(AvatarFile(), platform::EncodePng(*picture), platform::Files::Flush::Later);
-}
-
-void ShowFailure() {
-  const Ref<NotiPopUp> toast = PopUp::Get<NotiPopUp>();
-  toast->SetText("Login Failed!");
-  PopUp::Show(toast).AppendInterval(kToastSeconds).AppendCallback(toast, [toast] { PopUp::Hide(toast); });
 }
 
 }  // namespace
@@ -73,7 +66,7 @@ void FbLoginManager::OnLoginComplete(bool success) {
     NoteLinked();
     loginSuccessAction();
   } else {
-    ShowFailure();
+    NotiPopUp::Flash("Login Failed!");
     loginFailedAction();
   }
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace zantrix {
+
+void RegisterWheel(Types& types);
+
+}  // namespace zantrix

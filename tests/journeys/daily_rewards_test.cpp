@@ -1,0 +1,126 @@
+#include <cstdlib>
+#include <ctime>
+
+#include "drive/gestures.h"
+#include "drive/videos.h"
+#include "drive/widgets.h"
+#include "engine/ui/text.h"
+#include "player/database.h"
+#include "support/fixtures.h"
+
+namespace zantrix {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Played five hours west of UTC: the day ends 15 hours after the start, and the player's own midnight after 20.
+class DailyRewardsJourney : public GameTest {
+ protected:
+  static constexpr auto kMidnight = kTestStart + 15h;
+
+  DailyRewardsJourney() {
+    setenv("TZ", "EST5", 1);
+    tzset();
+    options.record = {"coin=0"};
+  }
+
+  void TapAndSettle(std::string_view widget) {
+    Tap(*driver, widget);
+    driver->Settle();
+  }
+  void TakeGift() {
+    driver->Wait(3);
+    Tap(*driver, "Claim");
+    driver->Wait(3.5f);
+  }
+  void ClaimFree() {
+    Tap(*driver, "Collect");
+    TakeGift();
+  }
+  void SkipTo(Calendar::Instant moment) { Calendar::Skip(moment - Calendar::Now()); }
+
+  /// Empty while it is hidden.
+  static std::string Badge() {
+    const auto count = FindWidget("Daily")->node->Find("Badge/Count");
+    return count->ActiveInTree() ? count->Get<Text>()->GetText() : "";
+  }
+};
+
+TEST_F(DailyRewardsJourney, PaysEachRewardInTurnAndRemembersOverARestart) {
+  Driver& game = Start();
+  const int hammers = Database::HammerAmount();
+  const int refreshes = Database::RefreshAmount();
+  EXPECT_EQ(Badge(), "5");
+  TapAndSettle("Daily");
+  ClaimFree();
+  ClaimFree();
+
+  game.CrashAndRestart();
+  game.Settle();
+  EXPECT_EQ(Badge(), "3");
+  TapAndSettle("Daily");
+  for (int videos = 0; videos < 3; ++videos) {
+    WatchVideo(game, "Collect");
+    TakeGift();
+  }
+
+  EXPECT_FALSE(FindWidget("Collect"));
+  EXPECT_EQ(Database::Coin(), 60 + 150);
+  EXPECT_EQ(Database::RefreshAmount(), refreshes + 1);
+  EXPECT_EQ(Database::HammerAmount(), hammers + 1);
+  TapAndSettle("Close");
+  EXPECT_TRUE(FindWidget("UnlimitedLeft"));
+  EXPECT_EQ(Badge(), "");
+}
+
+TEST_F(DailyRewardsJourney, StartsAfreshOnceAtMidnightUtcWhetherTheGameIsOpenOrClosed) {
+  Driver& game = Start();
+  TapAndSettle("Daily");
+  ClaimFree();
+
+  SkipTo(kMidnight - 20s);
+  game.Wait(15);
+  EXPECT_EQ(Database::DailyRewardMilestone(), 1);
+  game.Wait(7);
+  EXPECT_EQ(Badge(), "5");
+  ClaimFree();
+  EXPECT_EQ(Database::Coin(), 2 * 60);
+
+  // Neither the player's own midnight nor coming back starts that day again.
+  SkipTo(kMidnight + 5h - 20s);
+  game.Wait(30);
+  game.Restart(1h);
+  game.Settle();
+  TapAndSettle("Daily");
+  EXPECT_EQ(Badge(), "4");
+
+  game.Restart(24h);
+  game.Settle();
+  EXPECT_EQ(Badge(), "5");
+}
+
+TEST_F(DailyRewardsJourney, AVideoPaysOnlyWhenWatchedAndTakesNothingFromTheDayThatBeganMeanwhile) {
+  Driver& game = Start();
+  TapAndSettle("Daily");
+  ClaimFree();
+  ClaimFree();
+
+  AwaitVideo(game);
+  Tap(game, "Collect");
+  game.Wait(1);
+  Tap(game, "Close ad");
+  game.Wait(3);
+  EXPECT_EQ(Database::DailyRewardMilestone(), 2);
+  EXPECT_EQ(Database::Coin(), 60);
+
+  AwaitVideo(game);
+  Tap(game, "Collect");
+  SkipTo(kMidnight);
+  WatchAd(game);
+  TakeGift();
+  EXPECT_EQ(Database::Coin(), 60 + 150);
+  EXPECT_EQ(Badge(), "5");
+}
+
+}  // namespace
+}  // namespace zantrix

@@ -33,6 +33,7 @@
 #include "sdk/config/module.h"
 #include "sdk/core/module.h"
 #include "sdk/update/module.h"
+#include "shop/module.h"
 #include "translate/module.h"
 
 namespace zantrix {
@@ -73,6 +74,7 @@ void RegisterModules(Types& types) {
   RegisterRating(types);
   RegisterHome(types);
   RegisterSettingsPopups(types);
+  RegisterShop(types);
 }
 
 }  // namespace zantrix

@@ -3,6 +3,7 @@
 #include "engine/device/vendor.h"
 #include "engine/reflect/types.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "sandbox/ad_cards.h"
@@ -14,11 +15,12 @@
 #include "sandbox/sandbox_haptics.h"
 #include "sandbox/sandbox_notifications.h"
 #include "sandbox/sandbox_sign_in.h"
+#include "sandbox/sandbox_store.h"
 
 namespace zantrix {
 
 void RegisterSandbox(Types& types) {
-  types.Add<SignInSheet>();
+  types.Add<SignInSheet, PurchaseSheet>();
   types.Add<AdCard, AdBanner, ConsentForm>();
   Vendor<platform::IIronSource>::Plug<SandboxIronSource>();
   Vendor<platform::IAppLovinMax>::Plug<SandboxMax>();
@@ -30,6 +32,7 @@ void RegisterSandbox(Types& types) {
   Vendor<platform::INotifications>::Plug<SandboxNotifications>();
   Vendor<platform::IFacebook>::Plug<SandboxFacebook>();
   Vendor<platform::IPlayGames>::Plug<SandboxPlayGames>();
+  Vendor<platform::IPurchasing>::Plug<SandboxStore>();
 }
 
 }  // namespace zantrix

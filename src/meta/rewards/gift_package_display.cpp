@@ -31,10 +31,12 @@ constexpr float kClickedSeconds = 0.05f;
 
 struct ClickState {
   bool clicked = false;
+  int count = 0;
 };
 
 Routine MarkClicked() {
   Global<ClickState>().clicked = true;
+  ++Global<ClickState>().count;
   co_await Seconds(kClickedSeconds);
   Global<ClickState>().clicked = false;
 }
@@ -48,6 +50,8 @@ float GiftScale(std::size_t count) {
 }  // namespace
 
 bool GiftPackageDisplay::Clicked() { return Global<ClickState>().clicked; }
+
+int GiftPackageDisplay::TimesClicked() { return Global<ClickState>().count; }
 
 void GiftPackageDisplay::OnCreate() {
   groupHome = itemsGroup->AnchoredPosition();

@@ -19,6 +19,8 @@ class GiftPackageDisplay : public Component, public IPopUp {
 
   /// True for a moment after the player has taken the gifts.
   static bool Clicked();
+  /// How often that has happened in this run: for waiting, since a slow frame can miss the moment.
+  static int TimesClicked();
 
   /// Lays the gifts out for the next reveal. Gifts that the player has yet to take stay, ahead of the new ones.
   void Setup(const Gifts& gifts);

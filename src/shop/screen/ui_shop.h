@@ -1,15 +1,55 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/popups/popup.h"
+#include "shop/purchasable.h"
 
 namespace zantrix {
 
-/// The shop.
+class IAPScroller;
+
+/// The shop: a carousel, the packs and the coins. The same one is a page at home and a popup anywhere.
 class UIShop : public Component, public IPopUp {
  public:
   static constexpr auto kPath = "Offer/UIShop";
 
-  FIELDS(UIShop, (Component))
+ private:
+  struct Item {
+    Offer offer;
+    Ref<UIPurchasable> view;
+  };
+  struct Section {
+    Ref<Node> title;
+    std::vector<Item> items;
+  };
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void AddSection(Ref<Node> title, const Offers& offers, Node& parent);
+  void DressAs(bool page);
+  void Refresh();
+  void PopIn();
+
+  Offers otherPacks;
+  Offers coinPacks;
+  Ref<IAPScroller> iapScroller;
+  Ref<Node> scrollShop;
+  Ref<Node> otherShop;
+  Ref<Node> coinShop;
+  Ref<Node> content;
+  Ref<Node> shopTitle;
+  Ref<Node> coinTitle;
+  /// The close button and the backdrop, and the room for the tab bar.
+  std::vector<Ref<Node>> popUpOnly;
+  std::vector<Ref<Node>> pageOnly;
+
+  std::vector<Section> sections;
+
+  FIELDS(UIShop, (Component), otherPacks, coinPacks, iapScroller, scrollShop, otherShop, coinShop, content, shopTitle,
+         coinTitle, popUpOnly, pageOnly)
 };
 
 }  // namespace zantrix

@@ -1,0 +1,82 @@
+#include "shop/screen/ui_shop.h"
+
+#include <algorithm>
+
+#include "engine/tween/tweens.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "meta/home/navigator.h"
+#include "shop/adapter.h"
+#include "shop/carousel/iap_scroller.h"
+#include "shop/offer_changes.h"
+#include "shop/screen/element_shop_manager.h"
+
+namespace zantrix {
+namespace {
+
+constexpr float kPopInInterval = 0.1f;
+constexpr float kPopInSeconds = 0.3f;
+
+}  // namespace
+
+void UIShop::OnCreate() {
+  AddSection(shopTitle, otherPacks, *otherShop);
+  AddSection(coinTitle, coinPacks, *coinShop);
+}
+
+void UIShop::AddSection(Ref<Node> title, const Offers& offers, Node& parent) {
+  Section& section = sections.emplace_back(Section{title});
+  for (const Offer& offer : offers) section.items.push_back({offer, ElementShopManager::Get(*offer, &parent)});
+}
+
+void UIShop::OnEnable() {
+  const bool page = Navigator::IsCurrentPage(GetNode());
+  DressAs(page);
+  OfferChanges::Subscribe(this, [this] { Refresh(); });
+  Refresh();
+  // The popup is opened for coins, which come last.
+  scrollShop->Get<ScrollView>()->SetNormalizedPosition(page ? 1 : 0);
+}
+
+void UIShop::OnDisable() {
+  OfferChanges::Unsubscribe(this);
+  tween::Kill(this);
+  // Offers also come and go by the calendar.
+  iapScroller->UpdateDataForNextAppear();
+}
+
+void UIShop::DressAs(bool page) {
+  for (const auto& node : pageOnly) node->SetActive(page);
+  for (const auto& node : popUpOnly) node->SetActive(!page);
+}
+
+void UIShop::Refresh() {
+  for (const auto& [title, items] : sections) {
+    for (const auto& [offer, view] : items) {
+      const bool available = offer->Available();
+      if (available) Adapter::Bind(offer, *view);
+      view->GetNode().SetActive(available);
+    }
+    title->SetActive(std::ranges::any_of(items, [](const Item& item) { return item.view->GetNode().ActiveSelf(); }));
+  }
+  iapScroller->GetNode().SetActive(iapScroller->IsAvailable());
+  for (const Ref<Node>& node : {otherShop, coinShop, content, scrollShop}) Layout::Rebuild(*node);
+  PopIn();
+}
+
+void UIShop::PopIn() {
+  tween::Kill(this);
+  Sequence sequence(this);
+  int count = 0;
+  const auto add = [&](const Node& holder) {
+    if (!holder.ActiveSelf()) return;
+    const Ref<Node> body = holder.Children().at(0);
+    sequence.Insert(kPopInInterval * count++, tween::Scale(body, 1, kPopInSeconds).From(0.0f).SetEase(Ease::OutBack));
+  };
+  for (const Section& section : sections) {
+    add(*section.title);
+    for (const Item& item : section.items) add(item.view->GetNode());
+  }
+}
+
+}  // namespace zantrix

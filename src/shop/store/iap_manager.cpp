@@ -1,0 +1,146 @@
+#include "shop/store/iap_manager.h"
+
+#include "engine/assets/assets.h"
+#include "engine/device/settings.h"
+#include "engine/device/vendor.h"
+#include "level/loading/loading.h"
+#include "net/net_link.h"
+#include "platform/digest.h"
+#include "sdk/analytics/apps_flyer.h"
+#include "sdk/analytics/revenue_logs.h"
+#include "shop/store/order.h"
+#include "shop/store/products.h"
+#include "shop/store/store_messages.h"
+
+namespace zantrix {
+namespace {
+
+using platform::Product;
+using platform::Transaction;
+
+/// What is left of a price after the store's fee and taxes.
+constexpr platform::Decimal kRevenueShare{63, 2};
+
+struct StoreState {
+  bool initialized = false;
+};
+
+platform::IPurchasing& Store() { return Vendor<platform::IPurchasing>::Get(); }
+
+const Product* FindProduct(std::string_view id) { return IAPManager::IsInitialized() ? Store().Find(id) : nullptr; }
+
+const Product* FindOnSale(std::string_view id) {
+  const Product* product = FindProduct(id);
+  return product && product->availableToPurchase ? product : nullptr;
+}
+
+const VIAPProductsObject* LoadCatalogue() {
+  if (Assets::HasData(VIAPProductsObject::kPath)) return &Assets::Data<VIAPProductsObject>(VIAPProductsObject::kPath);
+  Log::Error("VIAPProductsObject is null. Check again");
+  return nullptr;
+}
+
+void ReportToServer(const Transaction& transaction, const std::string& where) {
+  if (!NetLink::SessionActive()) return;
+  CSBuyIAP message;
+  message.productId = transaction.productId;
+  message.purchaseToken = transaction.receipt;
+  message.encryptedData =
+      platform::Digest::Sha256Hex(transaction.productId + transaction.receipt + Settings::Text("store.key_sha256"));
+  message.where = where;
+  message.Send();
+}
+
+Routine Deliver(Transaction transaction) {
+  // The reward popup needs a scene that stays.
+  co_await Until([] { return !Loading::Busy() && !Scenes::Loading(); });
+
+  const std::optional<Order> order = Order::Find(transaction.orderId);
+  if (!order) {
+    // A store refunds what is never finished.
+    Log::Warning("Transaction {} of '{}' has no order and is left open", transaction.id, transaction.productId);
+    co_return;
+  }
+  if (!order->Granted()) {
+    Guarded([&] { ReportToServer(transaction, order->where); });
+    Guarded([&] { order->offer->OnReceived(transaction.productId); });
+    Order::MarkGranted(transaction.orderId);
+  }
+  Store().Finish(transaction.id);
+}
+
+}  // namespace
+
+bool IAPManager::IsInitialized() { return Global<StoreState>().initialized; }
+
+std::string IAPManager::GetProductPrice(std::string_view id) {
+  const Product* product = FindOnSale(id);
+  return product ? product->localizedPriceText : "";
+}
+
+bool IAPManager::CheckRestoreNonConsumable(std::string_view id) {
+  const Product* product = FindProduct(id);
+  return product && !product->receipt.empty();
+}
+
+void IAPManager::BuyProductID(std::string_view productId, const IPurchasable& offer, std::string_view where) {
+  if (!IsInitialized()) return;
+  if (!FindOnSale(productId)) {
+    Log::Info("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+    return onBuyFailedEvent.Raise(productId);
+  }
+  Log::Info("Purchasing product asychronously: '{}'", productId);
+  Store().Purchase(productId, Order::Place(offer, where));
+}
+
+void IAPManager::LogIapToServer(std::string_view productId, std::string_view where) {
+  const Product* product = FindProduct(productId);
+  if (!product) return;
+  varnok::VInAppLog(product->id, product->localizedPrice.ToDouble(), product->isoCurrencyCode, std::string(where),
+                    product->transactionId, "", 0)
+      .Send();
+  varnok::VarnokAppsFlyer::Service().SendEvent("af_purchase",
+                                               {{"af_revenue", GetAppsflyerRevenue(product->localizedPrice)},
+                                                {"af_content_id", product->id},
+                                                {"af_currency", product->isoCurrencyCode}});
+}
+
+std::string IAPManager::GetAppsflyerRevenue(platform::Decimal price) { return (price * kRevenueShare).ToText(); }
+
+void IAPManager::InitProduct() {
+  if (IsInitialized()) return;
+  const VIAPProductsObject* catalogue = LoadCatalogue();
+  if (!catalogue) return;
+  std::vector<platform::ProductDefinition> products;
+  for (const VProduct& product : catalogue->listProduct) products.push_back({product.id, product.type});
+  Store().Initialize(products, *this);
+}
+
+void IAPManager::OnInitialized() {
+  Log::Info("OnInitialized: PASS");
+  Global<StoreState>().initialized = true;
+  onInitPurchaserSuccessEvent.Raise();
+
+  const VIAPProductsObject* catalogue = needRestore ? LoadCatalogue() : nullptr;
+  if (!catalogue) return;
+  for (const VProduct& product : catalogue->listProduct) {
+    if (product.type == platform::ProductType::NonConsumable && CheckRestoreNonConsumable(product.id)) {
+      OnRestoreNonConsumable.Raise(product.id);
+    }
+  }
+}
+
+void IAPManager::OnInitializeFailed(std::string_view reason, std::string_view message) {
+  Log::Info("OnInitializeFailed InitializationFailureReason:{}", reason);
+  if (!message.empty()) Log::Info("OnInitializeFailed message:{}", message);
+}
+
+void IAPManager::ProcessPurchase(const Transaction& transaction) { StartRoutine(Deliver(transaction)); }
+
+void IAPManager::OnPurchaseFailed(std::string_view productId, std::string_view orderId, std::string_view reason) {
+  Log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", productId, reason);
+  Order::Drop(orderId);
+  onBuyFailedEvent.Raise(productId);
+}
+
+}  // namespace zantrix

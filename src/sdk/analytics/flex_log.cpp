@@ -1,5 +1,7 @@
 #include "sdk/analytics/flex_log.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/reflect/json.h"
 #include "sdk/analytics/log_send_service.h"
 #include "sdk/core/time.h"
@@ -14,5 +16,11 @@ void IFlexLog::Send() { LogSendService::Instance().Enqueue(Wrap()); }
 
 PlainFlexLog::PlainFlexLog(const engine::RecordType& kind)
     : IFlexLog(kind), clientCreateDate(VTime::CurrentTimeMillis()) {}
+
+std::string PlainFlexLog::ToJson() const {
+  engine::Json json = engine::ParseJson(IFlexLog::ToJson());
+  json["Event"] = Event();
+  return engine::DumpJson(json);
+}
 
 }  // namespace varnok

@@ -22,7 +22,7 @@ class IFlexLog {
   virtual std::int64_t CreatedTime() const = 0;
   /// The class's name, unless it has an event name of its own.
   virtual std::string Event() const { return kind->name; }
-  std::string ToJson() const;
+  virtual std::string ToJson() const;
 
   std::shared_ptr<DataWrapper> Wrap() const;
   /// Queues the log for the next batch. On any thread.
@@ -40,6 +40,8 @@ class IFlexLog {
 class PlainFlexLog : public IFlexLog {
  public:
   std::int64_t CreatedTime() const override { return clientCreateDate; }
+  /// Its fields, and then "Event".
+  std::string ToJson() const override;
 
   std::int64_t clientCreateDate;
 

@@ -58,6 +58,17 @@ TEST_F(AnalyticsLogs, BothDoorsPutEachArgumentInItsField) {
       R"([["shop","id","0.99","USD",0.99,1],["shop","id","5.00","USD",5.99,2]])");
 }
 
+struct ChestLog : PlainFlexLog {
+  ChestLog() : PlainFlexLog(RecordOf<ChestLog>()) { clientCreateDate = 5; }
+  int coins = 3;
+  static constexpr FieldKey kKeys[] = {{"coins", "coins$$$"}};
+  FIELDS(ChestLog, (PlainFlexLog), coins)
+};
+
+TEST_F(AnalyticsLogs, AFreeFormLogCarriesOnlyItsOwnFieldsAndItsName) {
+  EXPECT_EQ(ChestLog().ToJson(), R"({"clientCreateDate":5,"coins$$$":3,"Event":"ChestLog"})");
+}
+
 TEST_F(AnalyticsLogs, AFunnelKeepsTheDayOfItsFirstStepAndReportsDisorder) {
   const std::string firstDay = VFunnelLog("levels", "start", 0, 1).funnelDay;
   EXPECT_EQ(firstDay, VTime::DateToString(VTime::Today()));

@@ -1,5 +1,8 @@
+#include "engine/core/tree.h"
 #include "engine/reflect/types.h"
+#include "sdk/core/data_pool.h"
 #include "sdk/core/game_obj.h"
+#include "sdk/core/mono_singleton.h"
 #include "sdk/core/sequences.h"
 #include "sdk/core/varnok_main.h"
 #include "support/fixtures.h"
@@ -92,15 +95,34 @@ TEST_F(SdkHost, ASequenceWaitsAsLongAsTheEnginesWait) {
   EXPECT_TRUE(sequence->Done());
 }
 
-TEST_F(SdkHost, FoldsPauseAndQuitIntoOneStop) {
+TEST_F(SdkHost, FoldsLossOfFocusPauseAndQuitIntoOneStop) {
   std::string seen;
   VGameObj::OnGameStop.Subscribe(Owner::App(), [&] { seen += "stop "; });
   VGameObj::OnGameContinue.Subscribe(Owner::App(), [&] { seen += "continue "; });
   driver.Pause();
   driver.Resume();
+  Global<Tree>().NotifyFocus(false);
+  EXPECT_EQ(seen, "stop continue stop ");
+  // A window without focus keeps running, and no second stop writes the file.
+  VDataPool::Instance().Save("late", 1);
   driver.Pause();
   driver.Restart();
   EXPECT_EQ(seen, "stop continue stop ");
+  EXPECT_TRUE(VDataPool::Instance().HasKey("late"));
+}
+
+class Lodger : public VMonoSingleton<Lodger> {};
+
+TEST_F(SdkHost, KeepsOneOfASingletonComponentAndReplacesADeadOne) {
+  const Ref<Lodger> first = Lodger::Instance();
+  const Ref<Lodger> second = Node::Create("Other").Add<Lodger>();
+  driver.Step();
+  EXPECT_FALSE(second);
+  ASSERT_TRUE(first);
+
+  first->Destroy();
+  driver.Step();
+  EXPECT_EQ(&Lodger::Instance().GetNode(), &VGameObj::Instance().GetNode());
 }
 
 /// A start-up step that fails on its way, or, while `refusals` last, before it has begun.

@@ -2,6 +2,7 @@
 
 #include "board/view/game_view_manager.h"
 #include "drive/gestures.h"
+#include "drive/purchases.h"
 #include "drive/widgets.h"
 #include "level/power_ups/power_up_manager.h"
 #include "level/score/target_bar.h"
@@ -137,6 +138,61 @@ TEST_F(PowerUps, CancellingAtAnyMomentLeavesOrdinaryPlay) {
   EXPECT_EQ(Database::HammerAmount() + Database::SwapAmount(), 4);
   Place("B2", 0);
   EXPECT_EQ(Stacks(), "B2 - - R3 - - -");
+}
+
+TEST_F(PowerUps, ALevelThatIsLoadedDuringAUseBeginsAfresh) {
+  const std::string level = Flower("3: {stack: R3}");
+  Play(level, kAllUnlocked);
+  TakeUp("Hammer");
+  TapAt(*driver, CellPoint(3));
+  Play(level, kAllUnlocked);
+  Finish();
+  TakeUp("Swap");
+  Press(*driver, CellPoint(3));
+  Move(*driver, CellPoint(0));
+  Play(level, kAllUnlocked);
+  Release(*driver);
+  Finish();
+  ExpectOrdinaryPlay();
+  EXPECT_EQ(Stacks(), "- - - R3 - - -");
+  EXPECT_EQ(Database::HammerAmount() + Database::SwapAmount(), 4);
+}
+
+TEST_F(PowerUps, OneThatHasRunOutIsSoldForCoinsAndInPacks) {
+  const struct {
+    const char* button;
+    int (*amount)();
+    void (*setAmount)(int);
+    int price;
+    int bigPack;
+  } rows[] = {{"Hammer", Database::HammerAmount, Database::SetHammerAmount, 250, 10},
+              {"Swap", Database::SwapAmount, Database::SetSwapAmount, 500, 5},
+              {"Refresh", Database::RefreshAmount, Database::SetRefreshAmount, 100, 25}};
+  Play(Flower("3: {stack: R3}"), kAllUnlocked);
+  const auto claim = [this] {
+    driver->Wait(3);
+    Tap(*driver, "Claim");
+    driver->Wait(4);
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.button);
+    Database::SetCoin(row.price);
+    row.setAmount(0);
+    TakeUp(row.button);
+    EXPECT_FALSE(PowerUpManager::Instance()->Current());
+    Tap(*driver, std::to_string(row.price));
+    claim();
+    EXPECT_EQ(row.amount(), 1);
+    EXPECT_EQ(Database::Coin(), 0);
+
+    row.setAmount(0);
+    TakeUp(row.button);
+    TapAt(*driver, FindWidget("BigPack")->node->Find("Price")->WorldRect().Center());
+    Pay(*driver);
+    claim();
+    EXPECT_EQ(row.amount(), row.bigPack);
+  }
+  ExpectOrdinaryPlay();
 }
 
 TEST_F(PowerUps, WithNoneLeftTheButtonShowsAPlusUntilAGiftArrives) {

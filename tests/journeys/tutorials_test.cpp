@@ -131,6 +131,7 @@ TEST_F(Tutorials, APlayerWithNoHammerIsNotHeldByItsTutorial) {
   Enter(3);
   FollowAll();
   EXPECT_FALSE(Scenes::Find<PowerUpTutorial>());
+  EXPECT_EQ(PopUp::ShownNames(), std::vector<std::string>{"UIBuyBooster"});
   EXPECT_FALSE(Database::HammerTutorialIsComplete());
 }
 

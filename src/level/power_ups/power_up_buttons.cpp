@@ -2,6 +2,7 @@
 
 #include "board/level_manager.h"
 #include "engine/tween/tweens.h"
+#include "level/power_ups/buy_offer.h"
 #include "level/power_ups/hammer_input.h"
 #include "level/power_ups/swap_input.h"
 #include "meta/daily_tasks/task_progress.h"
@@ -35,7 +36,7 @@ void DestroyAllStackInTile::SetValue(int value) { Database::SetHammerAmount(valu
 void DestroyAllStackInTile::OnClickWhenActive() { Deactivate(); }
 void DestroyAllStackInTile::OnClickWhenInactive() { Activate<DestroyAllStackInTileInput>(); }
 
-void DestroyAllStackInTile::OnClickWhenEmptyValue() {}
+void DestroyAllStackInTile::OnClickWhenEmptyValue() { BuyOffer::ShowHammers(); }
 
 bool SwapStackInTile::IsUnlock() { return Database::Level() >= kLevelUnlock; }
 int SwapStackInTile::Value() const { return Database::SwapAmount(); }
@@ -43,7 +44,7 @@ void SwapStackInTile::SetValue(int value) { Database::SetSwapAmount(value); }
 void SwapStackInTile::OnClickWhenActive() { Deactivate(); }
 void SwapStackInTile::OnClickWhenInactive() { Activate<SwapStackInTileInput>(); }
 
-void SwapStackInTile::OnClickWhenEmptyValue() {}
+void SwapStackInTile::OnClickWhenEmptyValue() { BuyOffer::ShowSwaps(); }
 
 bool SwapStackInBoundingBox::IsUnlock() { return Database::Level() >= kLevelUnlock; }
 int SwapStackInBoundingBox::Value() const { return Database::RefreshAmount(); }
@@ -75,6 +76,6 @@ void SwapStackInBoundingBox::OnClickWhenActive() {
   });
 }
 
-void SwapStackInBoundingBox::OnClickWhenEmptyValue() {}
+void SwapStackInBoundingBox::OnClickWhenEmptyValue() { BuyOffer::ShowRefreshes(); }
 
 }  // namespace zantrix

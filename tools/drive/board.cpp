@@ -6,9 +6,9 @@
 #include "drive/gestures.h"
 #include "engine/reflect/json.h"
 #include "engine/render/camera.h"
+#include "level/debug/level_tools.h"
 #include "level/loading/loading.h"
 #include "level/score/target_bar.h"
-#include "player/database.h"
 
 namespace zantrix {
 namespace {
@@ -45,11 +45,11 @@ Json DescribeGoals(const LevelRequirementManager& manager) {
 }  // namespace
 
 void GoToLevel(Driver& driver, int number) {
-  Database::SetLevel(number);
-  if (const auto manager = LevelManager::Instance()) return manager->LoadLevel(number);
-
-  Loading::Instance()->LoadScene("InGame", {Owner::App(), [number] { LevelManager::Instance()->LoadLevel(number); }});
-  driver.WaitUntil([] { return !Loading::Instance()->ChangingScene(); });
+  const auto sceneIsSteady = [] { return !Scenes::Loading() && !Loading::Instance()->ChangingScene(); };
+  if (number < 1) throw DriveError(fmt::format("there is no level {}", number));
+  driver.WaitUntil(sceneIsSteady);
+  InGameCustomCommand::LoadLevel(number);
+  driver.WaitUntil(sceneIsSteady);
   LoadedLevel();
 }
 

@@ -48,6 +48,9 @@ Font::Glyph& Font::Find(char32_t character) {
   glyph.face = fallback && primary->GlyphOf(character) == 0 ? fallback.get() : primary.get();
   glyph.index = glyph.face->GlyphOf(character);
   glyph.advance = glyph.face->Advance(glyph.index);
+  // The font's own space is so narrow that the outlines of two words run together.
+  constexpr float kSpaceStretch = 1.45f;
+  if (character == U' ') glyph.advance *= kSpaceStretch;
   return glyph;
 }
 

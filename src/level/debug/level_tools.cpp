@@ -1,6 +1,7 @@
 #include "level/debug/level_tools.h"
 
 #include "board/level_manager.h"
+#include "board/sources/level_cache_supervisor.h"
 #include "board/sources/level_sources.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -29,7 +30,9 @@ void InGameCustomCommand::OnStart() {
 void InGameCustomCommand::LoadLevel(int level) {
   if (level < 1) return Log::Warning("There is no level {}", level);
   Database::SetLevel(level);
-  if (const auto manager = LevelManager::Instance()) {
+  // A level that has ended has its celebration or its popup up, which only a fresh scene is sure to be without.
+  const auto manager = LevelManager::Instance();
+  if (manager && !manager->StopCheckQueue() && !LevelCacheSupervisor::InLoseProgress()) {
     manager->LoadLevel(level);
   } else {
     OpenLevelScene(level);

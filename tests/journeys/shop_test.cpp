@@ -1,0 +1,297 @@
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "drive/gestures.h"
+#include "drive/purchases.h"
+#include "drive/videos.h"
+#include "drive/widgets.h"
+#include "engine/core/scenes.h"
+#include "engine/device/vendor.h"
+#include "engine/ui/recycling_list.h"
+#include "net/link_fixture.h"
+#include "player/database.h"
+#include "sandbox/sandbox_attribution.h"
+#include "sandbox/sandbox_store.h"
+#include "shop/boosters/booster_offers.h"
+#include "shop/boosters/ui_buy_booster.h"
+#include "shop/packs/packs.h"
+#include "shop/screen/ui_pack.h"
+#include "shop/store/iap_manager.h"
+
+namespace zantrix {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Coins, minutes of unlimited lives, hammers, swaps and refreshes.
+using Goods = std::array<int, 5>;
+
+Goods Owned() {
+  return {Database::Coin(), static_cast<int>(std::lround(Database::HeartData().infHeartTimeMinutes)),
+          Database::HammerAmount(), Database::SwapAmount(), Database::RefreshAmount()};
+}
+
+bool Shown(std::string_view popUp) { return std::ranges::count(PopUp::ShownNames(), popUp) > 0; }
+
+class Shop : public LinkTest {
+ protected:
+  void OpenHome() {
+    Start();
+    before = Owned();
+  }
+  void OpenShop() {
+    OpenHome();
+    TapAndWait("ShopTab");
+  }
+  void TapAndWait(std::string_view widget, float seconds = 2) {
+    Tap(*driver, widget);
+    driver->Wait(seconds);
+  }
+  void TakeReward() {
+    driver->Wait(4);
+    TapAndWait("Claim", 5);
+  }
+  /// Since the last call.
+  Goods Gained() {
+    Goods gained = Owned();
+    std::ranges::transform(gained, before, gained.begin(), std::minus());
+    before = Owned();
+    return gained;
+  }
+
+  template <class Kind>
+  void OfferBoosters(Ref<Node> UIBuyBooster::*header) {
+    const auto gift = [](int amount) { return std::make_shared<Kind>(amount); };
+    UIBuyBooster& popUp = *PopUp::Get<UIBuyBooster>();
+    popUp.Set(popUp.*header,
+              {std::make_shared<BoosterAds>(gift(1), "test"), std::make_shared<BoosterCoin>(gift(1), 250, "test"),
+               std::make_shared<BoosterIap>(gift(4), VProductsKeys::C_BOOSTER_PACK_1, "test"),
+               std::make_shared<BoosterIap>(gift(10), VProductsKeys::C_BOOSTER_PACK_3, "test")});
+    PopUp::Show(popUp);
+    driver->Wait(1);
+  }
+
+  Goods before{};
+};
+
+TEST_F(Shop, EveryCoinPackGrantsWhatItShows) {
+  const std::pair<std::string_view, int> packs[] = {{"$1.99", 1000},   {"$7.99", 5000},   {"$14.99", 10000},
+                                                    {"$29.99", 25000}, {"$54.99", 50000}, {"$99.99", 100000}};
+  OpenHome();
+  TapAndWait("Coins");
+  for (const auto& [price, coins] : packs) {
+    Tap(*driver, price);
+    Pay(*driver);
+    TakeReward();
+    EXPECT_EQ(Gained(), Goods{coins}) << price;
+  }
+  EXPECT_TRUE(FindWidget("191,000"));
+  EXPECT_TRUE(SandboxStore::Unfinished().empty());
+  TapAndWait("Close");
+  EXPECT_FALSE(Shown("UIShop"));
+}
+
+TEST_F(Shop, DailyPacksLeaveTheCarouselUntilLocalMidnight) {
+  const std::pair<std::string_view, Goods> packs[] = {
+      {"$4.99", {1500, 15, 5, 2, 5}}, {"$9.99", {3000, 30, 10, 5, 10}}, {"$1.99", {1000, 10, 2, 0, 2}}};
+  setenv("TZ", "ICT-7", 1);
+  tzset();
+  OpenShop();
+  for (const auto& [price, goods] : packs) {
+    Tap(*driver, price);
+    Pay(*driver);
+    EXPECT_EQ(Gained(), goods) << price;
+    TakeReward();
+    // Shown afresh, the carousel rests on its first page.
+    TapAndWait("HomeTab");
+    TapAndWait("ShopTab", 1);
+  }
+  EXPECT_FALSE(FindWidget("Once a day"));
+
+  for (const auto& [wait, back] : {std::pair(470min, false), {10min, true}}) {
+    TapAndWait("HomeTab");
+    Calendar::Skip(wait);
+    TapAndWait("ShopTab");
+    EXPECT_EQ(FindWidget("Daily Pack").has_value(), back);
+  }
+}
+
+TEST_F(Shop, PacksThatAreSoldOnceLeaveEverySurface) {
+  OpenShop();
+  TapInShop(*driver, "UIHexaPack/Price");
+  Pay(*driver);
+  TakeReward();
+  EXPECT_EQ(Gained(), (Goods{2500, 0, 4, 2, 5}));
+  EXPECT_FALSE(FindWidget("Hexa Pack"));
+
+  TapAndWait("HomeTab");
+  EXPECT_FALSE(FindWidget("HexaPackButton"));
+  Tap(*driver, "NoAds");
+  Pay(*driver);
+  driver->Wait(1);
+  EXPECT_TRUE(Database::NoAds());
+  EXPECT_FALSE(Shown("GiftPackageDisplay"));
+  EXPECT_FALSE(FindWidget("NoAds"));
+  TapAndWait("ShopTab");
+  EXPECT_FALSE(FindWidget("No Ads"));
+  EXPECT_FALSE(FindWidget("Packs"));
+}
+
+TEST_F(Shop, CancellingADeclinedPaymentAndAStoreThatNeverStartsChangeNothing) {
+  for (const auto& [store, answer] : {std::pair("ready", "Cancel"), {"declines", "Buy"}, {"unavailable", ""}}) {
+    SCOPED_TRACE(store);
+    options.application.settings.push_back(fmt::format("sandbox.store={}", store));
+    OpenHome();
+    int failures = 0;
+    IAPManager::onBuyFailedEvent.Subscribe(Owner::App(), [&](std::string_view) { ++failures; });
+    TapAndWait("HexaPackButton");
+    const bool starts = *answer != '\0';
+    EXPECT_EQ(FindWidget("$3.99").has_value(), starts);
+    TapAndWait("Price");
+    if (starts) TapAndWait(answer);
+
+    EXPECT_EQ(failures, starts ? 1 : 0);
+    EXPECT_TRUE(FindWidget("Price")->tappable);
+    EXPECT_TRUE(Shown("HexaPackPopup"));
+    EXPECT_EQ(Gained(), Goods{});
+    EXPECT_FALSE(Database::HexaPack());
+  }
+}
+
+TEST_F(Shop, APaymentThatOutlivesTheGameIsGrantedOnceForItsOwnOffer) {
+  OpenHome();
+  // The same product is started for hammers and never paid.
+  OfferBoosters<HammerGift>(&UIBuyBooster::Hammer);
+  TapAndWait("$0.99");
+  driver->CrashAndRestart();
+  driver->Settle();
+
+  OfferBoosters<SwapGift>(&UIBuyBooster::Swap);
+  Tap(*driver, "$0.99");
+  driver->Options().beforeStart = [] { Vendor<platform::IPurchasing>::Get<SandboxStore>().forgetsFinishing = true; };
+  PayAndCrash(*driver);
+  EXPECT_EQ(Gained(), Goods{});
+  driver->Settle();
+  TakeReward();
+  EXPECT_EQ(Gained(), (Goods{0, 0, 0, 4, 0}));
+
+  ASSERT_EQ(SandboxStore::Unfinished().size(), 1u);
+  driver->Options().beforeStart = {};
+  driver->Restart();
+  driver->Settle();
+  driver->Wait(1);
+  EXPECT_EQ(Gained(), Goods{});
+  EXPECT_TRUE(SandboxStore::Unfinished().empty());
+}
+
+TEST_F(Shop, APurchaseIsGrantedThoughItsViewIsGoneAndAnotherWasStarted) {
+  OpenShop();
+  TapInShop(*driver, "UIHexaPack/Price");
+  Scenes::Load("Home");
+  driver->Wait(1);
+  DailyPack().OnPurchase();
+  Pay(*driver);
+  EXPECT_EQ(Gained(), (Goods{2500, 0, 4, 2, 5}));
+}
+
+TEST_F(Shop, TheServerVerifiesTheDigestAndItsAnswerLogsTheRevenue) {
+  StartAndLogIn();
+  TapAndWait("ShopTab");
+  Tap(*driver, "$4.99");
+  Pay(*driver);
+  const Json report = AwaitHeard("cs_buy_inapp");
+  EXPECT_EQ(report["productId"], "c_daily_pack_5");
+  EXPECT_EQ(report["where"], "shop");
+
+  const auto& events = Vendor<platform::IAttribution>::Get<SandboxAttribution>().events;
+  Await([&] { return !events.empty() && events.back().name == "af_purchase"; });
+  EXPECT_EQ(events.back().values,
+            (platform::IAttribution::Values{
+                {"af_revenue", "3.1437"}, {"af_content_id", "c_daily_pack_5"}, {"af_currency", "USD"}}));
+}
+
+TEST_F(Shop, ABoosterCostsAVideoCoinsOrMoneyAndTooFewCoinsOpenTheShop) {
+  options.record = {"coin=490"};
+  OpenHome();
+  AwaitVideo(*driver);
+  OfferBoosters<HammerGift>(&UIBuyBooster::Hammer);
+  WatchVideo(*driver, "FREE");
+  TakeReward();
+  EXPECT_EQ(Gained(), (Goods{0, 0, 1, 0, 0}));
+
+  OfferBoosters<HammerGift>(&UIBuyBooster::Hammer);
+  Tap(*driver, "$2.99");
+  Pay(*driver);
+  TakeReward();
+  EXPECT_EQ(Gained(), (Goods{0, 0, 10, 0, 0}));
+
+  OfferBoosters<RefreshGift>(&UIBuyBooster::Refresh);
+  Tap(*driver, "250");
+  TakeReward();
+  EXPECT_EQ(Gained(), (Goods{-250, 0, 0, 0, 1}));
+  EXPECT_FALSE(Shown("UIBuyBooster"));
+
+  OfferBoosters<RefreshGift>(&UIBuyBooster::Refresh);
+  TapAndWait("250");
+  EXPECT_EQ(Gained(), Goods{});
+  EXPECT_EQ(PopUp::ShownNames().back(), "UIShop");
+  EXPECT_TRUE(Shown("UIBuyBooster"));
+}
+
+TEST_F(Shop, AChainOfPopupsGoesOnAfterACloseAndAfterAPurchase) {
+  OpenHome();
+  UIPack& host = *PopUp::Get<UIPack>(true);
+  PopUp::Show(host).Complete();
+  host.ShowMultipleUIs({{CommonPackPopup::kPath, std::make_shared<CommonPack>()},
+                        {HexaPackPopup::kPath, std::make_shared<HexaPack>()},
+                        {SuperDailyPackPopup::kPath, std::make_shared<SuperDailyPack>()}});
+  driver->Wait(1);
+  EXPECT_FALSE(Shown("HexaPackPopup"));
+  TapAndWait("Close");
+  Tap(*driver, "$3.99");
+  Pay(*driver);
+  driver->Wait(10);
+  EXPECT_FALSE(Shown("HexaPackPopup"));
+
+  TapAndWait("Claim", 2.6f);
+  EXPECT_FALSE(Shown("SuperDailyPackPopup"));
+  driver->Wait(3);
+  EXPECT_TRUE(Shown("SuperDailyPackPopup"));
+  TapAndWait("Close");
+  EXPECT_FALSE(Shown("UIPack"));
+}
+
+TEST_F(Shop, TheCarouselSwingsThroughItsPagesAndRestsAfterADrag) {
+  OpenShop();
+  const RecyclingList& list = *Scenes::Find<RecyclingList>();
+  const auto visit = [&](int turns) {
+    std::vector<int> pages;
+    while (turns-- > 0) {
+      driver->Wait(4);
+      pages.push_back(list.CurrentIndex());
+    }
+    return pages;
+  };
+  EXPECT_EQ(visit(5), (std::vector{1, 2, 1, 0, 1}));
+
+  const Vec2 middle = list.GetNode().WorldRect().Center();
+  Drag(*driver, middle + Vec2(350, 0), middle - Vec2(350, 0));
+  EXPECT_EQ(visit(3), (std::vector{2, 2, 1}));
+}
+
+TEST_F(Shop, WithoutLivesTheLivesPopupLeadsWithAPackThatHasThem) {
+  OpenHome();
+  auto hearts = Database::HeartData();
+  hearts.targetRecoveryTime = DateTimeData(Calendar::Now() + 10min);
+  for (const auto& [count, first] : {std::pair(1, "Hexa Pack"), {0, "Common Pack"}}) {
+    hearts.heartCount = count;
+    Database::SetHeartData(hearts);
+    TapAndWait("Lives", 1);
+    EXPECT_TRUE(FindWidget(first)) << first;
+    TapAndWait("Close");
+  }
+}
+
+}  // namespace
+}  // namespace zantrix

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "shop/adapter.h"
+#include "shop/packs/packs.h"
+#include "shop/screen/element_shop_manager.h"
+#include "shop/store/iap_manager.h"
+#include "support/fixtures.h"
+
+namespace zantrix {
+namespace {
+
+using platform::Decimal;
+using ShopStore = SceneTest;
+
+TEST(ShopRevenue, KeepsEveryPlaceOfTheExactProduct) {
+  for (const auto& [price, revenue] :
+       {std::pair("4.99", "3.1437"), {"0.10", "0.0630"}, {"100", "63.00"}, {"2499000", "1574370.00"}}) {
+    EXPECT_EQ(IAPManager::GetAppsflyerRevenue(Decimal::FromText(price)), revenue);
+  }
+  for (const auto text : {"", "4,99", "1.2.3", "-1"}) EXPECT_THROW(Decimal::FromText(text), std::invalid_argument);
+}
+
+TEST_F(ShopStore, AnUnknownProductFailsOnlyOnceTheStoreIsReady) {
+  std::vector<std::string> failed;
+  IAPManager::onBuyFailedEvent.Subscribe(Owner::App(), [&](std::string_view id) { failed.emplace_back(id); });
+  CoinPack pack;
+  pack.product = "c_unknown";
+  pack.OnPurchase();
+  EXPECT_TRUE(failed.empty());
+
+  IAPManager::Instance();
+  driver.Step(3);
+  pack.OnPurchase();
+  EXPECT_EQ(failed, std::vector<std::string>{"c_unknown"});
+  EXPECT_EQ(IAPManager::GetProductPrice("c_unknown"), "");
+  for (const VProduct& product : Assets::Data<VIAPProductsObject>(VIAPProductsObject::kPath).listProduct) {
+    EXPECT_NE(IAPManager::GetProductPrice(product.id), "") << product.id;
+  }
+}
+
+TEST_F(ShopStore, AViewRefusesAnOfferThatItHasNoAdapterFor) {
+  UIPurchasable& view = ElementShopManager::Get(CoinPack(), nullptr);
+  EXPECT_THROW(Adapter::Bind(std::make_shared<HexaPack>(), view), std::logic_error);
+  EXPECT_FALSE(view.purchasable);
+}
+
+}  // namespace
+}  // namespace zantrix

@@ -7,23 +7,19 @@
 #include "board/sources/level_cache_supervisor.h"
 #include "drive/board.h"
 #include "drive/lessons.h"
-#include "drive/state.h"
 #include "level/end/win_lose_manager.h"
-#include "level/score/target_bar.h"
 
 namespace zantrix {
 namespace {
 
-/// Longer than a lock takes to open.
-constexpr float kOpeningSeconds = 2.5f;
 /// An advertisement break, say, holds the board for a while.
 constexpr float kRetrySeconds = 1;
 constexpr int kMostRetries = 15;
 
-bool AnyLockMayOpen() {
+bool AnyLockIsOpening() {
   return std::ranges::any_of(LevelManager::CurrentBoard()->TileEntities(), [](const Ref<TileEntity>& cell) {
     const auto locked = cell.As<NumberedTileEntity>();
-    return locked && !locked->IsOpen();
+    return locked && locked->IsOpening();
   });
 }
 
@@ -61,13 +57,11 @@ class Game : public Object {
   void Move() {
     const std::optional<DropChoice> drop = options.choose();
     if (!drop) throw DriveError("no move is possible, yet the level goes on");
-    const int score = TargetBar::CurrentScore();
     Drop(driver, drop->slot, drop->cell, options.dragFrames);
     ++moves;
-    driver.WaitUntil([this] { return Over() || Activity().empty(); });
     // Were it to move while a lock opens, its choice would depend on the length of the frames.
-    if (!Over() && TargetBar::CurrentScore() != score && AnyLockMayOpen()) driver.Wait(kOpeningSeconds);
-    if (options.afterMove) options.afterMove(moves);
+    driver.WaitUntil([this] { return Over() || (BoardActivity().empty() && !AnyLockIsOpening()); });
+    if (options.afterMove) options.afterMove();
   }
 
   Driver& driver;

@@ -13,8 +13,8 @@ struct BotOptions {
   int dragFrames = 10;
   /// It gives up after so many moves.
   int mostMoves = 2000;
-  /// Runs whenever the board has come to rest after a move, and is told how many there have been.
-  std::function<void(int moves)> afterMove;
+  /// Runs whenever the board has come to rest after a move.
+  std::function<void()> afterMove;
 };
 
 struct Outcome {

@@ -1,0 +1,111 @@
+#include "levels/tuner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "levels/draft.h"
+
+namespace zantrix::levels {
+namespace {
+
+constexpr int kMostDrafts = 4;
+constexpr int kMostDealsPerDraft = 3;
+constexpr int kScoutingGames = 12;
+/// In rungs of the ladder of deals, for the first game. Later steps are shorter.
+constexpr float kFirstScoutingStep = 5;
+/// A deal gets the second half of its games only if the first has not ruled it out.
+constexpr int kGamesPerDeal = 32;
+constexpr float kHopeless = 0.22f;
+constexpr float kGoodEnough = 0.07f;
+constexpr int kTargetStep = 10;
+/// What it costs, in win rate, to double the target, and to take a move more than is comfortable.
+constexpr float kCostOfOtherTarget = 0.12f;
+constexpr float kCostOfMove = 0.006f;
+constexpr float kComfortableMoves = 85;
+
+/// Tunes one draft. Its games are played to the longest target, and so tell how every shorter one would have gone.
+class Trial {
+ public:
+  Trial(Arena& arena, const Brief& brief, int attempt)
+      : arena(arena), brief(brief), draft(brief, attempt), games(brief.deals.size()) {}
+
+  TunedLevel Run() {
+    std::optional<TunedLevel> best;
+    int rung = Scout();
+    for (int tried = 0; tried < kMostDealsPerDraft; ++tried) {
+      const TunedLevel level = Try(rung);
+      if (!best || level.miss < best->miss) best = level;
+      rung += level.winRate > brief.winRate ? 1 : -1;
+      const bool untried = rung >= 0 && rung < std::ssize(games) && std::ssize(games[rung]) < kGamesPerDeal / 2;
+      if (best->miss <= kGoodEnough || std::abs(level.winRate - brief.winRate) < kGoodEnough / 2 || !untried) break;
+    }
+    return *best;
+  }
+
+ private:
+  const Game& Play(int rung) {
+    const std::string text = draft.Text(brief.deals[rung], brief.target * kLongestTarget);
+    return games[rung].emplace_back(arena.Play(brief.number, text, nextSeed++));
+  }
+
+  /// Climbs after a win and descends after a loss, by steps that balance at the wanted rate.
+  int Scout() {
+    const float top = games.size() - 1;
+    float height = top * (1 - brief.winRate / 2) - 1;
+    for (int i = 0; i < kScoutingGames; ++i) {
+      const bool won = Play(std::lround(height)).MovesToWin(brief.target).has_value();
+      height = std::clamp(height + (won - brief.winRate) * kFirstScoutingStep / std::sqrt(i + 1.0f), 0.0f, top);
+    }
+    return std::lround(height);
+  }
+
+  TunedLevel Try(int rung) {
+    while (games[rung].size() < kGamesPerDeal / 2) Play(rung);
+    if (TunedLevel early = BestTarget(rung); early.miss > kHopeless) return early;
+    while (games[rung].size() < kGamesPerDeal) Play(rung);
+    return BestTarget(rung);
+  }
+
+  TunedLevel BestTarget(int rung) const {
+    std::vector<TunedLevel> levels;
+    const int shortest = kTargetStep * std::ceil(brief.target * kShortestTarget / kTargetStep);
+    for (int target = shortest; target <= brief.target * kLongestTarget; target += kTargetStep) {
+      levels.push_back(Judge(rung, target));
+    }
+    return std::ranges::min(levels, {}, &TunedLevel::miss);
+  }
+
+  TunedLevel Judge(int rung, int target) const {
+    float wins = 0;
+    float moves = 0;
+    for (const Game& game : games[rung]) {
+      const std::optional<int> taken = game.MovesToWin(target);
+      wins += taken.has_value();
+      moves += taken.value_or(0);
+    }
+    TunedLevel level{draft.Text(brief.deals[rung], target), wins / games[rung].size(), moves / std::max(wins, 1.0f)};
+    level.miss = std::abs(level.winRate - brief.winRate) +
+                 kCostOfOtherTarget * std::abs(std::log2(static_cast<float>(target) / brief.target)) +
+                 kCostOfMove * std::max(0.0f, level.moves - kComfortableMoves);
+    return level;
+  }
+
+  Arena& arena;
+  const Brief& brief;
+  const Draft draft;
+  /// For each deal.
+  std::vector<std::vector<Game>> games;
+  std::uint64_t nextSeed = kFirstTuningSeed + RandomStream(brief.number).Next() % kFirstTuningSeed;
+};
+
+}  // namespace
+
+TunedLevel Tune(Arena& arena, const Brief& brief) {
+  TunedLevel best = Trial(arena, brief, 0).Run();
+  for (int attempt = 1; attempt < kMostDrafts && best.miss > kGoodEnough; ++attempt) {
+    best = std::ranges::min(best, Trial(arena, brief, attempt).Run(), {}, &TunedLevel::miss);
+  }
+  return best;
+}
+
+}  // namespace zantrix::levels

@@ -33,7 +33,12 @@
 #include "sdk/config/module.h"
 #include "sdk/core/module.h"
 #include "sdk/update/module.h"
+#include "shop/announce/module.h"
+#include "shop/bundle/module.h"
+#include "shop/limited/module.h"
 #include "shop/module.h"
+#include "shop/piggy_bank/module.h"
+#include "shop/rescue/module.h"
 #include "translate/module.h"
 
 namespace zantrix {
@@ -75,6 +80,11 @@ void RegisterModules(Types& types) {
   RegisterHome(types);
   RegisterSettingsPopups(types);
   RegisterShop(types);
+  RegisterLimitedOffers(types);
+  RegisterBundle(types);
+  RegisterRescue(types);
+  RegisterPiggyBank(types);
+  RegisterAnnouncements(types);
 }
 
 }  // namespace zantrix

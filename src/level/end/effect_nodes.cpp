@@ -8,6 +8,7 @@
 #include "level/end/result_popups.h"
 #include "level/end/win_coin_reward.h"
 #include "level/score/canvas_in_game.h"
+#include "shop/piggy_bank/piggy_bank_reward.h"
 
 namespace zantrix {
 namespace {
@@ -67,6 +68,8 @@ Tween DelayShowWinPopup::GetTween() {
 }
 
 Tween ShowCoinWinEffect::GetTween() { return InWinPopUp<WinCoinReward>()->DoRewardEffect(); }
+
+Tween ShowRewardPiggyBankEffect::GetTween() { return InWinPopUp<PiggyBankReward>()->RewardAndDoEffect(); }
 
 void FaceCamera::OnStart() { camera = Camera::Main(); }
 

@@ -96,6 +96,13 @@ struct ShowCoinWinEffect : IEffectNode {
   FIELDS(ShowCoinWinEffect, (IEffectNode))
 };
 
+/// Adds the level's savings to the piggy bank, and drops them into it in the win popup.
+struct ShowRewardPiggyBankEffect : IEffectNode {
+  Tween GetTween() override;
+
+  FIELDS(ShowRewardPiggyBankEffect, (IEffectNode))
+};
+
 /// Turns a decoration's front to the main camera.
 class FaceCamera : public Component {
   void OnStart() override;

@@ -25,7 +25,8 @@ void RegisterLevelEnd(Types& types) {
   types.Add<ButtonNextLevel, ButtonRetry, ButtonBackToHome>();
   types.Add<ReviveController, ReviveBomb, ButtonRevive, ButtonReviveWithCoin>();
   types.Add<EffectChain, SequenceNode, JoinNode, HideUIEffect, HideSpawnerEntity, DestroyAllTiles, RotateBoard,
-            CameraResize, InstantiateWorldObject, InstantiateUIObject, DelayShowWinPopup, ShowCoinWinEffect>();
+            CameraResize, InstantiateWorldObject, InstantiateUIObject, DelayShowWinPopup, ShowCoinWinEffect,
+            ShowRewardPiggyBankEffect>();
   types.Add<FaceCamera, LocalRotate>();
 
   Engine::At(Moment::BeforeFirstScene, [] {

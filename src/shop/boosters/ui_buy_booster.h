@@ -10,7 +10,7 @@ namespace zantrix {
 /// Sells more of a power-up that has run out.
 class UIBuyBooster : public Component, public IPopUp {
  public:
-  static constexpr auto kPath = "Offer/UIBuyBooster";
+  static constexpr auto kPath = "Iap/UIBuyBooster";
 
   /// Shows the header `mode`, one of the three below, and binds an offer to each view. The caller shows the popup.
   void Set(Ref<Node> mode, Offers offers);

@@ -14,6 +14,7 @@ void UIStorePack::Show(const StorePack& pack) {
 void UIStorePack::ShowAmount(const IGift& gift) {
   const std::type_index kind = gift.Kind();
   if (kind == typeid(CoinGift)) coin->SetText(gift.ToText());
+  if (kind == typeid(AddHeartGift)) heart->SetText(gift.ToText());
   if (kind == typeid(InfHeartGift)) heart->SetText(gift.ToText() + " m");
   if (kind == typeid(HammerGift)) hammer->SetText(gift.ToText());
   if (kind == typeid(SwapGift)) swap->SetText(gift.ToText());

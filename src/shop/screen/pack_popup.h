@@ -55,7 +55,7 @@ class UIPackElement : public Component, public IPopupPack {
 /// Sells the `CommonPack`.
 class CommonPackPopup : public UIPackElement {
  public:
-  static constexpr auto kPath = "Offer/HomePack/CommonPackPopup";
+  static constexpr auto kPath = "Iap/HomePack/CommonPackPopup";
 
   FIELDS(CommonPackPopup, (UIPackElement))
 };
@@ -63,7 +63,7 @@ class CommonPackPopup : public UIPackElement {
 /// Sells the `DailyPack`.
 class DailyPackPopup : public UIPackElement {
  public:
-  static constexpr auto kPath = "Offer/HomePack/DailyPackPopup";
+  static constexpr auto kPath = "Iap/HomePack/DailyPackPopup";
 
   FIELDS(DailyPackPopup, (UIPackElement))
 };
@@ -71,7 +71,7 @@ class DailyPackPopup : public UIPackElement {
 /// Sells the `SuperDailyPack`.
 class SuperDailyPackPopup : public UIPackElement {
  public:
-  static constexpr auto kPath = "Offer/HomePack/SuperDailyPackPopup";
+  static constexpr auto kPath = "Iap/HomePack/SuperDailyPackPopup";
 
   FIELDS(SuperDailyPackPopup, (UIPackElement))
 };
@@ -79,7 +79,7 @@ class SuperDailyPackPopup : public UIPackElement {
 /// Sells the `HexaPack`.
 class HexaPackPopup : public UIPackElement {
  public:
-  static constexpr auto kPath = "Offer/HomePack/HexaPackPopup";
+  static constexpr auto kPath = "Iap/HomePack/HexaPackPopup";
 
   FIELDS(HexaPackPopup, (UIPackElement))
 };

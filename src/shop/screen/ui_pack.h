@@ -18,7 +18,7 @@ struct PackEntry {
 /// Hosts a chain of pack popups, each of which follows when the one before is closed or bought. Show the host first.
 class UIPack : public Component, public IPopUp {
  public:
-  static constexpr auto kPath = "Offer/UIPack";
+  static constexpr auto kPath = "Iap/UIPack";
 
   /// Raised whenever a host is disabled.
   static inline Event<> OnClosed;

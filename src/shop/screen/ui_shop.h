@@ -12,7 +12,7 @@ class IAPScroller;
 /// The shop: a carousel, the packs and the coins. The same one is a page at home and a popup anywhere.
 class UIShop : public Component, public IPopUp {
  public:
-  static constexpr auto kPath = "Offer/UIShop";
+  static constexpr auto kPath = "Iap/UIShop";
 
  private:
   struct Item {

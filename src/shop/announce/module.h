@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace zantrix {
+
+void RegisterAnnouncements(Types& types);
+
+}  // namespace zantrix

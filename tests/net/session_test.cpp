@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "board/data/level_file.h"
+#include "board/sources/level_sources.h"
+#include "drive/board.h"
+#include "drive/bot.h"
 #include "engine/core/scenes.h"
 #include "engine/device/key_value_store.h"
 #include "engine/device/reachability.h"
@@ -9,7 +13,9 @@
 #include "net/session/future.h"
 #include "net/session/message_codec.h"
 #include "net/session/session_messages.h"
+#include "platform/files.h"
 #include "player/database.h"
+#include "support/levels.h"
 
 namespace zantrix {
 namespace {
@@ -50,6 +56,40 @@ TEST_F(ThreadedLink, ProgressMadeWhileTheServerIsDownArrivesWhenItIsBack) {
   Database::SetLevel(17);
   server.emplace(arguments);
   Await([&] { return StoredOnServer()["gameData"]["level"] == 17; });
+}
+
+TEST_F(ThreadedLink, ALevelPlaysTheSameWhileTheServerIsKilledAndRestarted) {
+  const auto play = [&](const std::function<void(int)>& afterMove) {
+    const auto level = ParseLevel(Flower("0: {stack: R2}", "target: 60"), "from the server");
+    platform::Files::Replace(ServerLevelFiles::Folder() / ServerLevelFiles::Name(2), ServerLevelFiles::Encode(*level));
+    GoToLevel(*driver, 2);
+    std::vector<Json> boards;
+    const Outcome outcome = Autoplay(*driver, {.afterMove = [&](int moves) {
+      afterMove(moves);
+      boards.push_back(DescribeLevel());
+    }});
+    EXPECT_TRUE(outcome.won);
+    return boards;
+  };
+  Start();
+  const std::vector<Json> undisturbed = play([](int) {});
+  ASSERT_GT(undisturbed.size(), 3);
+
+  const TemporaryFolder folder;
+  std::vector<std::string> arguments = {"--accounts", folder.Path() / "accounts.json"};
+  StartAndLogIn(arguments);
+  arguments.insert(arguments.end(), {"--port", std::to_string(server->Port())});
+  const int code = Record().userInfo.code;
+  const auto killAndRestart = [&](int moves) {
+    if (moves == 1) server.reset();
+    if (moves != 3) return;
+    Await([] { return !NetLink::SessionActive(); });
+    server.emplace(arguments);
+    EXPECT_EQ(AwaitHeard("cs_login")["code"], code);
+    AwaitLogin();
+  };
+  EXPECT_EQ(play(killAndRestart), undisturbed);
+  Await([&] { return StoredOnServer()["gameData"]["level"] == 3; });
 }
 
 TEST_F(ThreadedLink, ConnectsOnceTheDeviceIsOnline) {

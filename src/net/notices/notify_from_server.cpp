@@ -8,7 +8,8 @@
 namespace zantrix {
 namespace {
 
-constexpr int kNoticeLayer = 900;
+/// Above the screen that blocks the game's input, and below the one that covers a scene change.
+constexpr int kNoticeLayer = 940;
 
 }  // namespace
 

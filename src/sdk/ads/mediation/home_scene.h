@@ -4,7 +4,7 @@
 
 namespace zantrix {
 
-/// Keeps the banner and app-open advertisements in line with the no-ads purchase while the home screen is shown.
+/// Keeps the banner and app-open advertisements in line with the no-ads purchase, in each scene where it can be made.
 class HomeScene : public Component {
   void OnEnable() override;
   void OnDisable() override;

@@ -64,8 +64,8 @@ TEST_F(ThreadedLink, ALevelPlaysTheSameWhileTheServerIsKilledAndRestarted) {
     platform::Files::Replace(ServerLevelFiles::Folder() / ServerLevelFiles::Name(2), ServerLevelFiles::Encode(*level));
     GoToLevel(*driver, 2);
     std::vector<Json> boards;
-    const Outcome outcome = Autoplay(*driver, {.afterMove = [&](int moves) {
-      afterMove(moves);
+    const Outcome outcome = Autoplay(*driver, {.afterMove = [&] {
+      afterMove(static_cast<int>(boards.size()) + 1);
       boards.push_back(DescribeLevel());
     }});
     EXPECT_TRUE(outcome.won);

@@ -9,6 +9,7 @@
 #include "engine/core/scenes.h"
 #include "engine/device/vendor.h"
 #include "engine/ui/recycling_list.h"
+#include "meta/time/countdown.h"
 #include "net/link_fixture.h"
 #include "player/database.h"
 #include "sandbox/sandbox_attribution.h"
@@ -239,16 +240,27 @@ TEST_F(Shop, ABoosterCostsAVideoCoinsOrMoneyAndTooFewCoinsOpenTheShop) {
   EXPECT_TRUE(Shown("UIBuyBooster"));
 }
 
-TEST_F(Shop, AChainOfPopupsGoesOnAfterACloseAndAfterAPurchase) {
+TEST_F(Shop, AChainOfPopupsGoesOnAfterACloseAnExpiryAndAPurchase) {
   OpenHome();
   UIPack& host = *PopUp::Get<UIPack>(true);
   PopUp::Show(host).Complete();
   host.ShowMultipleUIs({{CommonPackPopup::kPath, std::make_shared<CommonPack>()},
+                        {DailyPackPopup::kPath, std::make_shared<DailyPack>()},
                         {HexaPackPopup::kPath, std::make_shared<HexaPack>()},
                         {SuperDailyPackPopup::kPath, std::make_shared<SuperDailyPack>()}});
   driver->Wait(1);
   EXPECT_FALSE(Shown("HexaPackPopup"));
   TapAndWait("Close");
+
+  ASSERT_TRUE(Shown("DailyPackPopup"));
+  const Node& timer = Instantiate(Assets::ParseTemplate(R"(components:
+    RemainTimeCountdown: {targetTimeStrategy: null, hasLoop: false}
+    ClosePopupOnExpireTime: {countdown: "@"})"),
+                                  &PopUp::Get<DailyPackPopup>()->GetNode());
+  timer.Get<MonoCountdown>()->SetupTargetTime(std::make_unique<CustomTargetTime>(Calendar::Now() + 2s));
+  timer.Get<MonoCountdown>()->StartCountDown();
+  driver->Wait(5);
+
   Tap(*driver, "$3.99");
   Pay(*driver);
   driver->Wait(10);

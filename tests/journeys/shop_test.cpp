@@ -19,48 +19,15 @@
 #include "shop/packs/packs.h"
 #include "shop/screen/ui_pack.h"
 #include "shop/store/iap_manager.h"
+#include "support/shopper.h"
 
 namespace zantrix {
 namespace {
 
 using namespace std::chrono_literals;
 
-/// Coins, minutes of unlimited lives, hammers, swaps and refreshes.
-using Goods = std::array<int, 5>;
-
-Goods Owned() {
-  return {Database::Coin(), static_cast<int>(std::lround(Database::HeartData().infHeartTimeMinutes)),
-          Database::HammerAmount(), Database::SwapAmount(), Database::RefreshAmount()};
-}
-
-bool Shown(std::string_view popUp) { return std::ranges::count(PopUp::ShownNames(), popUp) > 0; }
-
-class Shop : public LinkTest {
+class Shop : public Shopper<LinkTest> {
  protected:
-  void OpenHome() {
-    Start();
-    before = Owned();
-  }
-  void OpenShop() {
-    OpenHome();
-    TapAndWait("ShopTab");
-  }
-  void TapAndWait(std::string_view widget, float seconds = 2) {
-    Tap(*driver, widget);
-    driver->Wait(seconds);
-  }
-  void TakeReward() {
-    driver->Wait(4);
-    TapAndWait("Claim", 5);
-  }
-  /// Since the last call.
-  Goods Gained() {
-    Goods gained = Owned();
-    std::ranges::transform(gained, before, gained.begin(), std::minus());
-    before = Owned();
-    return gained;
-  }
-
   template <class Kind>
   void OfferBoosters(Ref<Node> UIBuyBooster::*header) {
     const auto gift = [](int amount) { return std::make_shared<Kind>(amount); };
@@ -72,8 +39,6 @@ class Shop : public LinkTest {
     PopUp::Show(popUp);
     driver->Wait(1);
   }
-
-  Goods before{};
 };
 
 TEST_F(Shop, EveryCoinPackGrantsWhatItShows) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/level_manager.h"
+#include "board/view/game_view_manager.h"
 #include "drive/gestures.h"
 #include "engine/reflect/json.h"
 #include "engine/render/camera.h"
@@ -77,6 +78,7 @@ std::string_view BoardActivity() {
   const LevelManager& level = LoadedLevel();
   if (level.IsLock() || std::ranges::any_of(board->TileEntities(), &TileEntity::IsHexPlacing)) return "a merge";
   if (level.GetSpawnerEntity()->Dealing()) return "a deal";
+  if (level.GetGameViewManager()->Reframing()) return "a move of the camera";
   const auto& slots = level.GetSpawnerEntity()->BoundingBoxes();
   return std::ranges::all_of(slots, &BoundingBox::Pickable) ? "" : "the return of a stack";
 }

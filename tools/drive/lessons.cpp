@@ -3,6 +3,7 @@
 #include "board/level_manager.h"
 #include "drive/board.h"
 #include "drive/gestures.h"
+#include "framework/popups/popup.h"
 #include "level/power_ups/unlocks.h"
 #include "level/tutorials/beginner_tutorial.h"
 #include "level/tutorials/cell_tutorials.h"
@@ -17,11 +18,14 @@ void Await(Driver& driver, const std::function<bool()>& condition, std::string_v
   if (!driver.WaitUntil(condition, kPatience)) throw DriveError(fmt::format("waited in vain for {}", what));
 }
 
+/// Two explanations may be open at once, and only the upper one can be tapped.
 template <class PopUpKind>
 bool Dismiss(Driver& driver, std::string_view button) {
   if (!Scenes::Find<PopUpKind>()) return false;
   driver.Settle();
-  if (Scenes::Find<PopUpKind>()) Tap(driver, button);
+  if (!Scenes::Find<PopUpKind>()) return true;
+  if (PopUp::ShownNames().back() != TypeName(typeid(PopUpKind))) return false;
+  Tap(driver, button);
   driver.Settle();
   return true;
 }

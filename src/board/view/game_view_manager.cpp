@@ -10,6 +10,8 @@
 namespace zantrix {
 namespace {
 
+constexpr float kReframeSeconds = 0.4f;
+
 /// How many times `room` a size needs; at least 1.
 float Excess(Vec2 size, Vec2 room) { return std::max({1.0f, size.x / room.x, size.y / room.y}); }
 
@@ -19,13 +21,16 @@ void GameViewManager::OnCreate() {
   defaultCameraSize = camera->OrthographicSize();
   restingSlant = camera->GetNode().Rotation();
   Screen::OnResized.Subscribe(this, [this] { Refit(); });
+  MessageBus::Subscribe<BoardSignal>(this, [this](const BoardSignal&) { FollowStacks(); });
 }
 
 void GameViewManager::Initialize(BoardEntity& board, SpawnerEntity& tray) {
   tween::Kill(this);
+  reframing.Kill();
   tilt = 0;
   boardEntity = board;
   spawnerEntity = tray;
+  stackHeights = MeasureStacks();
   float reach = 0;
   for (int i = 0; i <= kAngles; ++i) {
     boundsByRotation[i] = board.GetMap().GetBounds(i % kAngles * RotateHelper::kStep);
@@ -76,12 +81,55 @@ void GameViewManager::FitToPlayArea() {
   }
 }
 
+float GameViewManager::VisibleHeight() const {
+  return 2 * Zoom(currentAngle) * defaultCameraSize * playArea->Size().y / Screen::Size().y;
+}
+
+std::vector<float> GameViewManager::MeasureStacks() const {
+  std::vector<float> heights;
+  for (const auto& cell : boardEntity->TileEntities()) heights.push_back(cell->Count() * BoardHelper::kPieceHeight);
+  return heights;
+}
+
+float GameViewManager::TopOfView(const std::vector<float>& heights) const {
+  const Vec3 screenUp = restingSlant * kUp;
+  const Quat turn = AngleAxis(currentAngle, kUp);
+  const Map& map = boardEntity->GetMap();
+  float top = content.Center().y + VisibleHeight() / 2;
+  for (int i = 0; i < map.Size(); ++i) {
+    const Vec3 farEdge = turn * map.PositionOf(*map.Tiles[i]) + kForward * BoardHelper::kRadius + kUp * heights[i];
+    top = std::max(top, glm::dot(farEdge, screenUp));
+  }
+  return top;
+}
+
+void GameViewManager::FollowStacks() {
+  if (!boardEntity || !playArea) return;
+  const std::vector<float> from = stackHeights;
+  const std::vector<float> to = MeasureStacks();
+  reframing.Kill();
+  if (TopOfView(from) == TopOfView(to)) {
+    stackHeights = to;
+    return;
+  }
+  reframing = tween::Value(boardEntity, 0, 1, kReframeSeconds, [this, from, to](float share) {
+    for (std::size_t i = 0; i < to.size(); ++i) stackHeights[i] = std::lerp(from[i], to[i], share);
+    AimCamera();
+  });
+  reframing.SetEase(Ease::InOutSine);
+}
+
 void GameViewManager::AimCamera() {
-  camera->SetOrthographicSize(Zoom(currentAngle) * defaultCameraSize);
+  const float size = Zoom(currentAngle) * defaultCameraSize;
   Node& eye = camera->GetNode();
   eye.SetRotation(restingSlant * AngleAxis(tilt, kRight));
-  if (!playArea) return;
-  const Vec3 middle = boardEntity->GetNode().Position() + eye.Rotation() * Vec3(content.Center(), 0);
+  if (!playArea) return camera->SetOrthographicSize(size);
+
+  // A tall stack first takes what room is spare below the tray, and only then does the camera zoom out.
+  const float top = TopOfView(stackHeights);
+  const float height = std::max(VisibleHeight(), top - content.min.y);
+  camera->SetOrthographicSize(size * height / VisibleHeight());
+  const Vec3 middle = boardEntity->GetNode().Position() + eye.Rotation() * Vec3(0, top - height / 2, 0);
   const float depth = camera->WorldToScreen(middle).z;
   eye.SetPosition(eye.Position() + middle - camera->ScreenToWorld(playArea->WorldRect().Center(), depth));
 }

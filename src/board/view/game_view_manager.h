@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "board/data/map.h"
 #include "board/signals.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 class Camera;
@@ -26,6 +28,8 @@ class GameViewManager : public Component {
   /// By how many degrees the camera looks down more steeply than it was authored to. A new board begins with none.
   float Tilt() const { return tilt; }
   void SetTilt(float degrees);
+  /// Whether the camera is making room for a tall stack, or taking it back.
+  bool Reframing() const { return reframing.Active(); }
 
  private:
   static constexpr int kAngles = 6;
@@ -34,6 +38,12 @@ class GameViewManager : public Component {
   /// How many times larger than the default size the board is at a yaw; at least 1.
   float Zoom(float angle) const;
   void FitToPlayArea();
+  /// The play area's height in the world, at the zoom that the cells ask for.
+  float VisibleHeight() const;
+  std::vector<float> MeasureStacks() const;
+  /// How high the view must reach for stacks of these heights, from the board's centre along the camera's up axis.
+  float TopOfView(const std::vector<float>& heights) const;
+  void FollowStacks();
   void AimCamera();
   void Refit();
 
@@ -47,7 +57,8 @@ class GameViewManager : public Component {
   /// The part of the screen that the interface leaves free. With one, the camera's default size is not its authored
   /// one but the least that keeps board and tray inside at every turn.
   Ref<Node> playArea;
-  /// The room to leave around the cells: beside them, and above them for their stacks.
+  /// The room to leave around the cells: beside them, and above them for their stacks. The camera gives way to a
+  /// stack that outgrows it.
   float sideRoom = 0.2f;
   float headroom = 1.2f;
   /// The ground that the tray covers, from its centre.
@@ -60,6 +71,9 @@ class GameViewManager : public Component {
   std::array<MapBounds, kAngles + 1> boundsByRotation;
   /// What must stay in view, from the board's centre along the camera's axes.
   Rect content;
+  /// By cell, as they were when the board last settled: the camera does not chase a merge.
+  std::vector<float> stackHeights;
+  Tween reframing;
   float currentAngle = 0;
   Quat restingSlant = kNoRotation;
   float tilt = 0;

@@ -29,15 +29,16 @@ struct Extent {
   Rect rect{Vec2(1e9), Vec2(-1e9)};
 };
 
-/// The cells with their rims, each under a stack of eight.
+/// The cells with their rims, each under its stack or one of eight, whichever is taller.
 Rect BoardOnScreen() {
   Extent extent;
   for (const auto& cell : LevelManager::CurrentBoard()->TileEntities()) {
     const Node& node = cell->GetNode();
     for (const Vec3& corner : Hexagon::Vertices(node.Position(), node.Rotation(), 0.665f))
       extent.Add(corner - kUp * 0.43f);
+    const float height = std::max(cell->Count(), 8) * BoardHelper::kPieceHeight;
     for (const Vec3& corner : Hexagon::Vertices(node.Position(), node.Rotation(), 0.5f))
-      extent.Add(corner + kUp * 0.88f);
+      extent.Add(corner + kUp * height);
   }
   return extent.rect;
 }
@@ -77,6 +78,39 @@ TEST_F(BoardView, BoardTrayAndBarsKeepApartAndFillTheScreenAtEveryTurn) {
       EXPECT_GT(fullest, 0.9);
     }
   }
+}
+
+TEST_F(BoardView, TheCameraGivesWayToATallStackUntilItIsGone) {
+  Play(Columns({4, 5, 6, 7, 6, 5, 4}));
+  // A window whose height limits the board, so that there is no room to spare.
+  Screen::SetWindowPixels({720, 960});
+  driver->Step();
+  const float usualSize = Camera::Main()->OrthographicSize();
+  const auto& cells = LevelManager::CurrentBoard()->TileEntities();
+  const auto farthest = std::ranges::max(cells, {}, [](const auto& cell) { return cell->OriginPosition().z; });
+  Place("R9B9Y9", farthest->TileIndex());
+
+  const auto expectClear = [] {
+    const Node& hud = Scenes::Find<CanvasInGame>()->GetNode();
+    EXPECT_LE(BoardOnScreen().max.y, hud.Find("ScoreBar")->WorldRect().min.y);
+    EXPECT_GE(TrayOnScreen().min.y, hud.Find("PowerUps")->WorldRect().max.y);
+  };
+  expectClear();
+  EXPECT_GT(Camera::Main()->OrthographicSize(), usualSize);
+  for (const IVec2& window : {IVec2(540, 1260), IVec2(540, 960), IVec2(720, 960)}) {
+    Screen::SetWindowPixels(window);
+    driver->Step();
+    for (int angle = 355; angle >= 0; angle -= 5) {
+      SCOPED_TRACE(fmt::format("{} degrees at {}x{}", angle, window.x, window.y));
+      Manager().GetGameViewManager()->UpdateRotation(angle);
+      expectClear();
+    }
+  }
+
+  Place("Y", farthest->TileLinks().front()->TileIndex());
+  Place("B", farthest->TileLinks().front()->TileIndex());
+  ASSERT_LE(farthest->Count(), 9);
+  EXPECT_NEAR(Camera::Main()->OrthographicSize(), usualSize, 1e-3);
 }
 
 TEST_F(BoardView, TheCameraZoomsOutAsFarAsTheBoardIsTooLarge) {

@@ -1,17 +1,16 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "drive/board.h"
 #include "drive/gestures.h"
 #include "drive/widgets.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/text.h"
-#include "level/end/win_lose_manager.h"
 #include "meta/daily_tasks/task_catalogue.h"
 #include "meta/daily_tasks/task_element.h"
 #include "meta/daily_tasks/task_popups.h"
 #include "player/database.h"
-#include "support/fixtures.h"
+#include "support/level_fixture.h"
+#include "support/levels.h"
 
 namespace zantrix {
 namespace {
@@ -19,7 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
-class DailyTasks : public GameTest {
+class DailyTasks : public LevelTest {
  protected:
   /// Local midnight comes at 17:00 UTC, eight hours into a test; the tasks' own comes seven hours later.
   DailyTasks() {
@@ -77,9 +76,12 @@ class DailyTasks : public GameTest {
 
 TEST_F(DailyTasks, TheLevelSceneRecordsEachResultOnce) {
   Driver& game = Start();
-  GoToLevel(game, 1);
-  WinLoseManager::OnLose.Raise();
-  WinLoseManager::OnWin.Raise();
+  Play(Flower("0: {stack: R2}, 1: {stack: G2}, 2: {stack: B2}, 4: {stack: Y2}, 5: {stack: R2}, 6: {stack: G2}",
+              "target: 10"));
+  Place("C2", 3);
+  Tap(game, "Retry");
+  game.Settle();
+  Place("C10", 3);
   game.CrashAndRestart();
   game.Settle();
   EXPECT_THAT(Database::PlayerDailyTaskData().resultStreak, ElementsAre(kResultLost, kResultWon));
@@ -181,6 +183,29 @@ TEST_F(DailyTasks, LeavingBeforeTheBarIsFullLosesNoChest) {
   game.Wait(4);
   EXPECT_EQ(Database::DailyTaskRewardMilestone(), 3);
   EXPECT_EQ(Database::Coin(), coins + 350);
+}
+
+TEST_F(DailyTasks, AChestStillOwedAtMidnightIsPaidOnce) {
+  Driver& game = StartPastTheTutorial();
+  const int coins = Database::Coin();
+  Win(5);
+  Tap(game, "Tasks");
+  game.Wait(1);
+  Restart(24h);
+  EXPECT_EQ(Database::CurrentStar(), 0);
+  TakeReward();
+  EXPECT_EQ(Database::Coin(), coins + 50);
+
+  // Midnight comes while the stars are in the air.
+  Win(5);
+  Tap(game, "Tasks");
+  game.Wait(1);
+  Calendar::Simulate(kTestStart + 48h);
+  game.Wait(15);
+  TakeReward();
+  EXPECT_EQ(Stars(), "0");
+  Restart(24h);
+  EXPECT_EQ(Database::Coin(), coins + 100);
 }
 
 TEST_F(DailyTasks, TheDayEndsAtUtcMidnightWithTheGameClosed) {

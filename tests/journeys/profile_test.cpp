@@ -35,7 +35,10 @@ TEST_F(ProfileJourney, KeepsWhatIsSavedAndDropsWhatIsNot) {
   options.record = {R"(profile={"playerName":"Ann","avatarId":1,"frameId":0})"};
   Driver& game = Start();
   TapAndSettle("Avatar");
+  EXPECT_FALSE(FindWidget("Tap SAVE to keep it"));
   Choose(4);
+  driver->Wait(0.3f);
+  EXPECT_TRUE(FindWidget("Tap SAVE to keep it"));
   TapAndSettle("FRAME");
   Choose(2);
   TapAndSettle("Close");

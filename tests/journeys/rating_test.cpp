@@ -2,7 +2,6 @@
 #include "drive/widgets.h"
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
-#include "engine/device/settings.h"
 #include "meta/rating/rating_manager.h"
 #include "player/database.h"
 #include "support/level_fixture.h"
@@ -15,6 +14,7 @@ class RatingJourney : public GameTest {
  protected:
   void SetUp() override {
     options.record = {"coin=0"};
+    options.application.settings.push_back("rating.feedbackUrl=https://example.com/form");
     Start();
     Instantiate(Assets::ParseTemplate(
         "components: {RatingManager: {numberLevelClearedFirstShow: 3, numberLevelClearedPostponed: 5}}"));
@@ -58,7 +58,7 @@ TEST_F(RatingJourney, FewerStarsOpenTheFeedbackFormAndPayTheSame) {
   Tap(*driver, "Star4");
   Tap(*driver, "RATE");
   EXPECT_EQ(Database::Coin(), 150);
-  EXPECT_EQ(Device::OpenedLinks(), std::vector{Settings::Text("rating.feedbackUrl")});
+  EXPECT_EQ(Device::OpenedLinks(), std::vector<std::string>{"https://example.com/form"});
 }
 
 using RatingAfterAWin = LevelTest;
@@ -71,7 +71,10 @@ TEST_F(RatingAfterAWin, ThePromptComesOverTheWinPopupAndLeavesItUsable) {
   ASSERT_TRUE(driver->WaitUntil([] { return FindWidget("RATE").has_value(); }, 5));
   driver->Settle();
 
+  Tap(*driver, "Star2");
   Tap(*driver, "RATE");
+  // No feedback form is set.
+  EXPECT_THAT(Device::OpenedLinks(), testing::ElementsAre(testing::EndsWith("?id=" + Device::AppIdentifier())));
   driver->Wait(3);
   Tap(*driver, "Claim");
   driver->Wait(3.5f);

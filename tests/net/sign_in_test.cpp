@@ -2,6 +2,7 @@
 #include "drive/widgets.h"
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/image.h"
 #include "net/link_fixture.h"
 #include "net/sign_in/binding.h"
 #include "net/sign_in/fb_login_manager.h"
@@ -52,6 +53,33 @@ TEST_F(ThreadedSignIn, CarriesTheProgressToAnotherDevice) {
   EXPECT_EQ(Database::Level(), 23);
   EXPECT_EQ(Record().userInfo.displayName, "Ada");
   EXPECT_EQ(Heard("cs_login").back()["code"], code);
+}
+
+TEST_F(ThreadedSignIn, FromTheProfileBringsThePlayersPictureToTheHomeScreen) {
+  server.emplace().Configure(ParseJson(R"({"configs": [{"name": "enableLoginFb", "Value": true}]})"));
+  StartAndLogIn();
+  const auto tap = [this](std::string_view widget) {
+    Tap(*driver, widget);
+    driver->Settle();
+  };
+  tap("Avatar");
+  tap("Item1");
+  tap("CONNECT");
+  const std::size_t logins = Heard("cs_login").size();
+  FillInSheet("Ada");
+  AwaitHeard("cs_login", logins + 1);
+  Await([] { return static_cast<bool>(FbLoginManager::LoadAvatar()); });
+  driver->Settle();
+
+  // Binding an account loads the home screen afresh.
+  tap("Avatar");
+  tap("Item1");
+  tap("SAVE");
+  tap("Close");
+  EXPECT_EQ(Database::Profile().avatarId, 0);
+  const Ref<Image> atHome = FindWidget("Avatar")->node->Find("Picture")->Get<Image>();
+  EXPECT_TRUE(atHome->Enabled());
+  EXPECT_EQ(atHome->GetSprite().ToText(), FbLoginManager::LoadAvatar().ToText());
 }
 
 TEST_F(ThreadedSignIn, FailsWhenCancelledOrWithoutASessionAndCanBeTriedAgain) {

@@ -2,33 +2,27 @@
 
 #include <algorithm>
 
-#include "engine/assets/assets.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "meta/daily_tasks/chest_view.h"
 #include "meta/daily_tasks/task_catalogue.h"
+#include "meta/daily_tasks/task_progress.h"
 #include "meta/rewards/reward_display_utility.h"
-#include "player/database.h"
 
 namespace zantrix {
 namespace {
 
-constexpr int kChests = 3;
 constexpr float kFillSeconds = 0.5f;
-
-/// Where the packages for one, two and three chests at once begin. Each group is in the order of its first chest.
-constexpr int kFirstPackage[kChests] = {0, 3, 5};
-constexpr int kPackages = 6;
 
 }  // namespace
 
 void DailyTaskStarManager::OnCreate() {
   SerializedSingleton::OnCreate();
-  if (rewardMilestone.size() != kChests || gift.size() != kPackages) {
-    throw DataError("the star bar needs three thresholds and six gift packages");
+  const TaskChests& chests = DailyTaskDataManager::Chests();
+  for (int i = 0; i < TaskChests::kCount; ++i) {
+    chestView->Chest(i).Describe(chests.rewardMilestone[i], chests.gift[i].giftPackage);
   }
-  for (int i = 0; i < kChests; ++i) chestView->Chest(i).Describe(rewardMilestone[i], gift[i].giftPackage);
   currentStar = DailyTaskDataManager::Star();
 }
 
@@ -45,8 +39,8 @@ void DailyTaskStarManager::SetUp(int maxStar) {
   const bool wasFilling = fill.Active();
   fill.Kill();
   slider->SetMaxValue(static_cast<float>(maxStar));
-  chestView->SetupChestView(OpenedChests());
-  if (!wasFilling && stars == currentStar && ReachedChests() <= OpenedChests()) {
+  chestView->SetupChestView(TaskChests::Opened());
+  if (!wasFilling && stars == currentStar && !DailyTaskDataManager::Chests().AnyOwed()) {
     slider->SetValue(static_cast<float>(stars));
     return;
   }
@@ -70,25 +64,15 @@ void DailyTaskStarManager::ShowNumber(int stars) {
 }
 
 void DailyTaskStarManager::CompleteFill() {
-  const int reached = ReachedChests();
-  const int opened = OpenedChests();
-  if (reached > opened) ClaimReward(opened, reached);
+  DailyTaskManager::CheckNewDay();
+  if (DailyTaskDataManager::Chests().AnyOwed()) ClaimReward();
   onClaimStar.Raise();
 }
 
-int DailyTaskStarManager::OpenedChests() const { return std::clamp(Database::DailyTaskRewardMilestone(), 0, kChests); }
-
-int DailyTaskStarManager::ReachedChests() const {
-  const int stars = DailyTaskDataManager::Star();
-  return static_cast<int>(std::ranges::count_if(rewardMilestone, [stars](int needed) { return stars >= needed; }));
-}
-
-void DailyTaskStarManager::ClaimReward(int first, int end) {
-  const GiftPackage& package = gift[kFirstPackage[end - first - 1] + first];
-  Database::SetDailyTaskRewardMilestone(end);
-  package.Claim();
-
-  for (int chest = first; chest < end; ++chest) chestView->OnClaimReward(chest);
+void DailyTaskStarManager::ClaimReward() {
+  const int first = TaskChests::Opened();
+  const GiftPackage& package = DailyTaskDataManager::Chests().PayOwed();
+  for (int chest = first; chest < TaskChests::Opened(); ++chest) chestView->OnClaimReward(chest);
   chestAudio.Play();
   RewardDisplayUtility::Show(package);
 }

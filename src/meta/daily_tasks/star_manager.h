@@ -1,11 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/tween/tween.h"
 #include "framework/audio/sound.h"
 #include "framework/singleton.h"
-#include "meta/gifts/gift.h"
 
 namespace engine {
 class Slider;
@@ -34,25 +31,18 @@ class DailyTaskStarManager : public SerializedSingleton<DailyTaskStarManager> {
   void Redraw();
   void ShowNumber(int stars);
   void CompleteFill();
-  int OpenedChests() const;
-  int ReachedChests() const;
-  /// Opens the chests from `first` up to but not including `end`.
-  void ClaimReward(int first, int end);
+  void ClaimReward();
 
   Ref<Slider> slider;
   Ref<Text> starNum;
-  /// The stars that each of the three chests takes, ascending.
-  std::vector<int> rewardMilestone;
   Ref<ChestView> chestView;
-  /// What is paid for chest 1, 2, 3, for 1 and 2 together, for 2 and 3, and for all three.
-  std::vector<GiftPackage> gift;
   Audio chestAudio;
 
   /// The number on the bar.
   int currentStar = 0;
   Tween fill;
 
-  FIELDS(DailyTaskStarManager, (Component), slider, starNum, rewardMilestone, chestView, gift, chestAudio)
+  FIELDS(DailyTaskStarManager, (Component), slider, starNum, chestView, chestAudio)
 };
 
 }  // namespace zantrix

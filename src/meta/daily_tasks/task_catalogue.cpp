@@ -26,6 +26,15 @@ Sprite DailyTaskDataManager::GetTaskIcon(TaskType taskType) {
   return kind == kinds.end() ? Sprite() : kind->sprite;
 }
 
+const TaskChests& DailyTaskDataManager::Chests() {
+  constexpr std::size_t kPackages = 6;
+  const TaskChests& chests = Catalogue().chests;
+  if (chests.rewardMilestone.size() != TaskChests::kCount || chests.gift.size() != kPackages) {
+    throw DataError("the star bar needs three thresholds and six gift packages");
+  }
+  return chests;
+}
+
 int DailyTaskDataManager::Star() {
   DailyTaskManager::CheckNewDay();
   return Database::CurrentStar();

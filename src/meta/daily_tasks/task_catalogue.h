@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "meta/daily_tasks/task_chests.h"
 #include "meta/daily_tasks/task_conditions.h"
 
 namespace zantrix {
@@ -44,8 +45,9 @@ struct TaskTypeData {
 struct TaskCollection {
   std::vector<TaskData> taskCollection;
   std::vector<TaskTypeData> taskTypeCollection;
+  TaskChests chests;
 
-  FIELDS(TaskCollection, (), taskCollection, taskTypeCollection)
+  FIELDS(TaskCollection, (), taskCollection, taskTypeCollection, chests)
 };
 
 struct DailyTaskData {
@@ -60,6 +62,7 @@ class DailyTaskDataManager {
   /// Empty for a kind without one.
   static Sprite GetTaskIcon(TaskType taskType);
 
+  static const TaskChests& Chests();
   static int Star();
   /// Takes the stars of a task that is complete and not yet claimed; returns whether it was.
   static bool Claim(const TaskData& task);

@@ -1,7 +1,8 @@
 #include "meta/daily_tasks/task_progress.h"
 
 #include "level/end/win_lose_manager.h"
-#include "meta/daily_tasks/task_conditions.h"
+#include "meta/daily_tasks/task_catalogue.h"
+#include "meta/rewards/reward_display_utility.h"
 #include "meta/time/countdown.h"
 #include "meta/time/daily_reset.h"
 #include "player/database.h"
@@ -9,7 +10,18 @@
 namespace zantrix {
 namespace {
 
+/// The day may end in a level, or while a scene is still waking.
+Routine ShowAtHome(GiftPackage package) {
+  co_await NextFrame();
+  co_await Until([] { return static_cast<bool>(DailyTaskManager::Instance()); });
+  RewardDisplayUtility::Show(package);
+}
+
 void ClearDay() {
+  // Stars are stored before their chest opens, and a quit or midnight may have come in between.
+  if (const TaskChests& chests = DailyTaskDataManager::Chests(); chests.AnyOwed()) {
+    engine::StartRoutine(Owner::App(), ShowAtHome(chests.PayOwed()));
+  }
   // The stars go before the count of opened chests: in no saved state is a chest due a second time.
   Database::SetPlayerDailyTaskData({});
   Database::SetCurrentStar(0);

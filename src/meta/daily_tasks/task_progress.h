@@ -34,6 +34,7 @@ class PlayerDailyTaskDataManager : public Component {
 class DailyTaskManager : public SerializedSingleton<DailyTaskManager> {
  public:
   /// Clears progress, stars and chests when they are of another day. Everything that uses them calls it first.
+  /// A chest that was reached and not opened is paid.
   static void CheckNewDay();
 
  private:

@@ -21,17 +21,24 @@ void MainProfilePreview::OnCreate() {
 }
 
 void ProfileSettingPreview::OnCreate() {
-  ProfileAvatarScroll::OnAvatarItemSelect.Subscribe(this,
-                                                    [this](ProfileItem& item) { item.ItemData().ShowOn(*avatar); });
+  ProfileAvatarScroll::OnAvatarItemSelect.Subscribe(this, [this](ProfileItem& item) { ShowAvatar(item.ItemData()); });
   ProfileFrameScroll::OnFrameItemSelect.Subscribe(this, [this](ProfileItem& item) { item.ItemData().ShowOn(*frame); });
+  FbLoginManager::OnDownloadedAvatar.Subscribe(this, [this](bool /*saved*/) {
+    if (shownAvatar) ShowAvatar(*shownAvatar);
+  });
   // A sign-in makes the popup drop its choices.
   FbManager::OnLoginComplete.Subscribe(this, [this](bool success) {
     if (success) ShowSaved();
   });
 }
 
+void ProfileSettingPreview::ShowAvatar(const ProfileItemData& entry) {
+  shownAvatar = &entry;
+  entry.ShowOn(*avatar);
+}
+
 void ProfileSettingPreview::ShowSaved() {
-  ProfileDataManager::MainPlayerAvatar().ShowOn(*avatar);
+  ShowAvatar(ProfileDataManager::MainPlayerAvatar());
   ProfileDataManager::MainPlayerFrame().ShowOn(*frame);
 }
 

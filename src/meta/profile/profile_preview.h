@@ -36,9 +36,11 @@ class ProfileSettingPreview : public Component {
   void OnEnable() override { ShowSaved(); }
 
   void ShowSaved();
+  void ShowAvatar(const ProfileItemData& entry);
 
   Ref<Image> avatar;
   Ref<Image> frame;
+  const ProfileItemData* shownAvatar = nullptr;
 
   FIELDS(ProfileSettingPreview, (Component), avatar, frame)
 };

@@ -1,5 +1,7 @@
 #include "meta/profile/profile_settings_popup.h"
 
+#include <utility>
+
 #include "framework/popups/noti_popup.h"
 #include "net/sign_in/fb_manager.h"
 
@@ -45,13 +47,17 @@ PlayerProfile& ProfileSettingsPopUp::Draft() { return Global<ProfileDraft>().pro
 
 void ProfileSettingsPopUp::OnCreate() {
   ProfileAvatarScroll::OnAvatarItemSelect.Subscribe(
-      this, [this](ProfileItem& item) { Draft().avatarId = Mark(item, *avatarPointer); });
+      this, [this](ProfileItem& item) { Choose(Draft().avatarId, Mark(item, *avatarPointer)); });
   ProfileFrameScroll::OnFrameItemSelect.Subscribe(
-      this, [this](ProfileItem& item) { Draft().frameId = Mark(item, *framePointer); });
+      this, [this](ProfileItem& item) { Choose(Draft().frameId, Mark(item, *framePointer)); });
   ProfileTabButton::OnTabSelect.Subscribe(this, [this](ProfileTabButton& tab) { OnTabSelect(tab, false); });
   FbManager::OnLoginComplete.Subscribe(this, [this](bool success) {
     if (success && ActiveAndEnabled()) Setup();
   });
+}
+
+void ProfileSettingsPopUp::Choose(int& draftId, int id) {
+  if (std::exchange(draftId, id) != id) noti->GetNode().SetActive(true);
 }
 
 void ProfileSettingsPopUp::ResetSelection() {

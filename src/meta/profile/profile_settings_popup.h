@@ -6,6 +6,7 @@
 #include "engine/ui/input_field.h"
 #include "framework/popups/popup.h"
 #include "meta/profile/item_scroll.h"
+#include "meta/profile/profile_noti.h"
 
 namespace zantrix {
 
@@ -66,6 +67,7 @@ class ProfileSettingsPopUp : public Component, public IPopUp {
 
   static void ResetSelection();
   void Setup();
+  void Choose(int& draftId, int id);
   void OnTabSelect(ProfileTabButton& chosen, bool force);
 
   Ref<ProfileNameBar> nameBar;
@@ -74,8 +76,10 @@ class ProfileSettingsPopUp : public Component, public IPopUp {
   Ref<Node> framePointer;
   /// The first is shown on opening.
   std::vector<Ref<ProfileTabButton>> tabs;
+  /// Reminds the player that a new choice is not saved yet.
+  Ref<ProfileNoti> noti;
 
-  FIELDS(ProfileSettingsPopUp, (Component), nameBar, avatarPointer, framePointer, tabs)
+  FIELDS(ProfileSettingsPopUp, (Component), nameBar, avatarPointer, framePointer, tabs, noti)
 };
 
 }  // namespace zantrix

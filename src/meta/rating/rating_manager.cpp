@@ -53,7 +53,9 @@ void RatingManager::OnStoreRate() {
 }
 
 void RatingManager::OnFeedback() const {
-  Device::OpenLink(feedbackFormUrl.empty() ? Settings::Text("rating.feedbackUrl") : feedbackFormUrl);
+  const std::string& form = feedbackFormUrl.empty() ? Settings::Text("rating.feedbackUrl") : feedbackFormUrl;
+  if (form.empty()) return OnStoreRate();
+  Device::OpenLink(form);
 }
 
 Tween CheckShowRating::GetTween() {

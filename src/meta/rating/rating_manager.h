@@ -25,7 +25,7 @@ class RatingManager : public SerializedSingleton<RatingManager>, public IRatingP
   static void OnStoreRate();
   void OnFeedback() const;
 
-  /// By default the setting rating.feedbackUrl.
+  /// By default the setting rating.feedbackUrl. The store page stands in when there is no form.
   std::string feedbackFormUrl;
   int minStarToOpenStore = 5;
   int ratingCoinReward = 150;

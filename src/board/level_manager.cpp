@@ -18,6 +18,7 @@ namespace zantrix {
 namespace {
 
 void LogLevelStart(int level) {
+  Log::Info("Level {} is loaded.", level);
   const std::string number = std::to_string(level);
   try {
     varnok::VarnokFirebase::Service().LogEvent("level_start", {{"level", number}});

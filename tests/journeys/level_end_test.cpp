@@ -81,6 +81,28 @@ TEST_F(LevelEnd, AWinPaysOnceAndLeadsToTheNextLevel) {
   EXPECT_EQ(Lives(), 5);
 }
 
+TEST_F(LevelEnd, NextNeedNotWaitForTheCoinsToLand) {
+  options.record = {"coin=700"};
+  Win();
+  ASSERT_FALSE(FindWidget("720"));
+  Choose("Next");
+  EXPECT_EQ(Manager().CurrentLevelIndex(), 3);
+  EXPECT_TRUE(FindWidget("720"));
+}
+
+TEST_F(LevelEnd, AHammerBlowThatMeetsTheLastGoalWins) {
+  Play(Flower("0: {wood: 2}", "target: 10\ngoals: {wood: 1}"), 4);
+  Place("C10", 3);
+  Tap(*driver, "Hammer");
+  driver->Wait(0.7f);
+  TapAt(*driver, CellPoint(0));
+  driver->Wait(1);
+  driver->Settle();
+  EXPECT_EQ(PopUp::ShownNames(), Names{"WinPopUp"});
+  EXPECT_FALSE(FindWidget("Pause"));
+  EXPECT_EQ(Database::HammerAmount(), 1);
+}
+
 TEST_F(LevelEnd, AVideoClosedEarlyPaysNothingAndLeavesTheWayOn) {
   options.record = {"coin=0"};
   Win();
@@ -155,10 +177,11 @@ TEST_F(LevelEnd, CoinsReviveOnceAndCostNoLife) {
   EXPECT_EQ(FreeCells(), 3);
 }
 
-TEST_F(LevelEnd, TooFewCoinsReviveNothing) {
+TEST_F(LevelEnd, TooFewCoinsOpenTheShopAndReviveNothing) {
   options.record = {"coin=999"};
   Lose();
   Choose("ReviveByCoins");
+  EXPECT_TRUE(std::ranges::count(PopUp::ShownNames(), "UIShop"));
   EXPECT_EQ(Database::Coin(), 999);
   EXPECT_EQ(FreeCells(), 0);
 }

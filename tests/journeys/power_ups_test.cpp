@@ -78,6 +78,18 @@ TEST_F(PowerUps, TheHammerStrikesACoverInsteadOfTheStackUnderIt) {
   EXPECT_TRUE(Cell(3).Swappable());
 }
 
+TEST_F(PowerUps, TheTopOfATallStackIsAimedAtRatherThanTheCellBehindIt) {
+  Play(Flower("0: {stack: Y2}, 3: {stack: R8B8}, 5: {stack: G8V7}"), kAllUnlocked);
+  TakeUp("Swap");
+  Drag(*driver, StackPoint(3), StackPoint(5));
+  Finish();
+  EXPECT_EQ(Stacks(), "Y2 - - G8V7 - R8B8 -");
+  TakeUp("Hammer");
+  TapAt(*driver, StackPoint(3));
+  Finish();
+  EXPECT_EQ(Stacks(), "Y2 - - - - R8B8 -");
+}
+
 TEST_F(PowerUps, TheSwapExchangesTwoStacksWhichThenMerge) {
   Play(Flower("0: {stack: R6}, 1: {stack: B2}, 6: {stack: Y1R4}"), kAllUnlocked);
   TakeUp("Swap");

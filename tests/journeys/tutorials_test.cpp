@@ -47,6 +47,20 @@ TEST_F(Tutorials, TheFirstLevelsHintsLeadToAClearAndThenEnd) {
   EXPECT_LE(hints, BeginnerTutorial::kMaxHints);
 }
 
+TEST_F(Tutorials, AHintStaysOnItsCellWhenTheBoardIsTurned) {
+  Enter(1);
+  const Ref<BeginnerTutorial> tutorial = Scenes::Find<BeginnerTutorial>();
+  const Node& cell = tutorial->Shown().value().cell->GetNode();
+  const Vec3 before = cell.Position();
+  Press(*driver, CellPoint(0));
+  Move(*driver, SlotPoint(1));
+  driver->Wait(1);
+  Release(*driver);
+  driver->Wait(1);
+  ASSERT_GT(glm::distance(cell.Position(), before), 0.5f);
+  EXPECT_LT(glm::distance(tutorial->GetNode().Find("Marker")->Position(), cell.Position()), 0.02f);
+}
+
 TEST_F(Tutorials, TheFirstLevelHasOneTutorialAfterARetryAndNoneOnceRestored) {
   Enter(1);
   Enter(1);

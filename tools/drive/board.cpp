@@ -58,6 +58,8 @@ Vec2 SlotPoint(int slot) { return PointOf(*Slot(slot)); }
 
 Vec2 CellPoint(int cell) { return PointOf(*Cell(cell)); }
 
+Vec2 StackPoint(int cell) { return Camera::Main()->WorldToScreen(Cell(cell)->TopStackPosition()); }
+
 void Drop(Driver& driver, int slotIndex, int cellIndex, int dragFrames) {
   const Ref<BoundingBox> slot = Slot(slotIndex);
   const Ref<TileEntity> cell = Cell(cellIndex);

@@ -11,6 +11,8 @@ void GoToLevel(Driver& driver, int number);
 /// Where on the screen a player would take hold of a tray slot, and where a cell's centre is.
 Vec2 SlotPoint(int slot);
 Vec2 CellPoint(int cell);
+/// Where the top of a cell's stack is seen.
+Vec2 StackPoint(int cell);
 /// Drags a tray slot onto a cell. Throws when the stack does not land there.
 void Drop(Driver& driver, int slot, int cell, int dragFrames = 10);
 

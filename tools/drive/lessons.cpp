@@ -39,10 +39,10 @@ void AwaitInput(Driver& driver) {
 void UsePowerUp(Driver& driver, Ref<PowerUpTutorial> tutorial) {
   if (const auto hammer = tutorial.As<HammerTutorial>()) {
     AwaitInput<DestroyAllStackInTileInput>(driver);
-    TapAt(driver, CellPoint(hammer->Target()->TileIndex()));
+    TapAt(driver, StackPoint(hammer->Target()->TileIndex()));
   } else if (const auto swap = tutorial.As<SwapStackTutorial>()) {
     AwaitInput<SwapStackInTileInput>(driver);
-    Drag(driver, CellPoint(swap->First()->TileIndex()), CellPoint(swap->Last()->TileIndex()));
+    Drag(driver, StackPoint(swap->First()->TileIndex()), StackPoint(swap->Last()->TileIndex()));
   }
   Await(
       driver, [&] { return !tutorial && !PowerUpManager::Instance()->Inputs().GetNode().ActiveSelf(); },

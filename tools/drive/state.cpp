@@ -19,7 +19,7 @@
 namespace zantrix {
 namespace {
 
-/// From a win until its rewards have landed.
+/// From a win until its popup takes taps.
 bool Celebrating() {
   const auto level = LevelManager::Instance();
   return level && level->StopCheckQueue() && BlockUI::Instance()->GetNode().ActiveSelf();

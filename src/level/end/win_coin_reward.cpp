@@ -8,7 +8,6 @@
 #include "meta/coins/coin_manager.h"
 #include "meta/home/ad_notify.h"
 #include "meta/rewards/presenter.h"
-#include "meta/rewards/reward_effectors.h"
 #include "player/database.h"
 #include "sdk/ads/ad_services.h"
 
@@ -40,7 +39,7 @@ Tween WinCoinReward::DoRewardEffect() {
 void WinCoinReward::Shower() {
   sourceCoin->SetActive(true);
   sourceCoin->SetLocalScale(1);
-  CoinRewardEffector{}.DoEffect(*sourceCoin, gift.Value());
+  coinRewardEffector.DoEffect(*sourceCoin, gift.Value());
 }
 
 void WinCoinReward::OfferExtra() {

@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "framework/prelude.h"
 #include "meta/gifts/gift.h"
+#include "meta/rewards/reward_effectors.h"
 
 namespace engine {
 class Button;
@@ -33,8 +34,10 @@ class WinCoinReward : public Component {
   Ref<Node> sourceCoin;
   Ref<Button> extraRewardBtn;
   Ref<Text> extraText;
+  CoinRewardEffector coinRewardEffector;
 
-  FIELDS(WinCoinReward, (Component), gift, extraRate, presenter, popup, sourceCoin, extraRewardBtn, extraText)
+  FIELDS(WinCoinReward, (Component), gift, extraRate, presenter, popup, sourceCoin, extraRewardBtn, extraText,
+         coinRewardEffector)
 };
 
 }  // namespace zantrix

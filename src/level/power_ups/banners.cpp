@@ -1,5 +1,6 @@
 #include "level/power_ups/banners.h"
 
+#include "board/level_manager.h"
 #include "board/signals.h"
 #include "engine/ui/button.h"
 #include "framework/popups/transition.h"
@@ -32,7 +33,8 @@ void PowerUpPopUp::Show() {
 
 void PowerUpPopUp::OnCompleted() {
   Hide();
-  CanvasInGame::Instance()->ShowDefaultUI();
+  // A blow of the hammer may have won the level, whose celebration does without the interface.
+  if (!LevelManager::Instance()->StopCheckQueue()) CanvasInGame::Instance()->ShowDefaultUI();
 }
 
 void PowerUpPopUp::OnClose() {

@@ -1,9 +1,7 @@
 #include "level/power_ups/hammer_input.h"
 
-#include "board/input/mouse_input.h"
-#include "board/level_manager.h"
-#include "engine/render/camera.h"
 #include "framework/audio/vibration.h"
+#include "level/power_ups/aim.h"
 #include "level/power_ups/hammer.h"
 #include "meta/daily_tasks/task_progress.h"
 
@@ -21,7 +19,7 @@ Routine Strike(Ref<TileEntity> tile) {
 
 void DestroyAllStackInTileInput::OnClick() {
   if (Committed()) return;
-  const Ref<TileEntity> tile = LevelManager::CurrentBoard()->TileAt(PointerOnPlane(*Camera::Main()));
+  const Ref<TileEntity> tile = TileUnderPointer();
   if (!hammerTarget->IsAvailable(tile)) return;
   Service<IVibration>::Impl().Light();
   strike = engine::StartRoutine(tile, Strike(tile));

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/vibration.h"
+#include "level/power_ups/aim.h"
 #include "meta/daily_tasks/task_progress.h"
 
 namespace zantrix {
@@ -12,8 +13,6 @@ namespace {
 
 constexpr float kCarryHeight = 0.5f;
 constexpr float kMoveSeconds = 0.3f;
-
-Ref<TileEntity> TileUnderPointer() { return LevelManager::CurrentBoard()->TileAt(PointerOnPlane(*Camera::Main())); }
 
 /// The holder stays within the board, so that it goes when the level does.
 Node& Lift(TileEntity& tile) {
@@ -49,7 +48,7 @@ void SwapStackInTileInput::OnPointerDown(const PointerEvent&) {
 void SwapStackInTileInput::OnDrag(const PointerEvent&) {
   if (!bound) return;
   bound->SetPosition(PointerOnPlane(*Camera::Main(), kCarryHeight));
-  const Ref<TileEntity> tile = TileUnderPointer();
+  const Ref<TileEntity> tile = TileUnderPointer(tileEntityFirst);
   SetReceiver(swapTarget->LastAvailable(tile) ? tile : nullptr);
 }
 

@@ -13,6 +13,8 @@ namespace {
 constexpr float kLift = 0.2f;
 /// A slot further than this from its home is being dragged.
 constexpr float kAtRest = 0.1f;
+/// A hint whose cell has moved further than this is drawn again.
+constexpr float kAdrift = 0.01f;
 constexpr float kHandDelay = 0.3f;
 constexpr float kHandSeconds = 2.6f;
 
@@ -51,6 +53,13 @@ void BeginnerTutorial::Initialize() {
   TutorialDelay();
 }
 
+void BeginnerTutorial::OnLateUpdate() {
+  if (!shown || glm::distance(marker->Position(), shown->cell->GetNode().Position()) < kAdrift) return;
+  const auto [slot, cell] = *shown;
+  HidePath();
+  DrawTutorial(*slot, *cell);
+}
+
 void BeginnerTutorial::OnSignal() {
   for (const auto& caption : captions) caption->SetActive(false);
   hasDelay = count < kMaxHints;
@@ -80,6 +89,7 @@ void BeginnerTutorial::DrawTutorial(BoundingBox& slot, TileEntity& cell) {
   shown = Hint{slot, cell};
   marker->SetActive(true);
   marker->SetPosition(cell.GetNode().Position());
+  marker->SetRotation(cell.GetNode().Rotation());
   const std::vector<Vec3> points =
       bezierLineRenderer->Draw(slot.TopStackPosition() + kUp * kLift, cell.GetNode().Position() + kUp * kLift);
   if (points.empty()) return;

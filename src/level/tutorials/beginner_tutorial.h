@@ -31,6 +31,8 @@ class BeginnerTutorial : public Component {
 
  private:
   void OnEnable() override { HidePath(); }
+  /// Keeps the hint on its cell while the board is turned.
+  void OnLateUpdate() override;
   void OnSignal();
   /// Gives the hint that is owed, if the tray has a stack for it.
   void TutorialDelay();

@@ -2,10 +2,12 @@
 
 #include "board/level_manager.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/scenes.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "framework/widgets/block_ui.h"
+#include "level/power_ups/unlocks.h"
 #include "player/database.h"
 
 namespace zantrix {
@@ -53,8 +55,17 @@ void PowerUpTutorial::OnStart() {
   Node& copy = tutorialCanvas->Add(powerUp->GetNode());
   powerUpCopy = copy.Get<PowerUpBase>();
   copy.Add<Button>().onClick.Subscribe(this, [this] { OnClickPowerUp(); });
-  clickHand->SetActive(true);
   clickHand->SetPosition(copy.Position());
+
+  const auto prompt = [this] {
+    caption->SetActive(true);
+    clickHand->SetActive(true);
+  };
+  if (Scenes::Find<PowerUpUnlockPopUp>()) {
+    PowerUpUnlockPopUp::OnTutorial.Subscribe(this, prompt);
+  } else {
+    prompt();
+  }
 }
 
 void PowerUpTutorial::OnClickPowerUp() {

@@ -44,13 +44,15 @@ class PowerUpTutorial : public Component {
   void OnClickPowerUp();
 
   Ref<TutorialCanvas> tutorialCanvas;
+  /// Held back, like the hand, until an announcement has been claimed.
+  Ref<Node> caption;
   Ref<Node> bg;
 
   Ref<PowerUpBase> powerUp;
   Ref<PowerUpBase> powerUpCopy;
   bool guiding = false;
 
-  FIELDS(PowerUpTutorial, (Component), tutorialCanvas, clickHand, bg)
+  FIELDS(PowerUpTutorial, (Component), tutorialCanvas, clickHand, bg, caption)
 };
 
 /// Has one given stack struck.

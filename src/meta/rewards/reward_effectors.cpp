@@ -60,7 +60,7 @@ Tween CoinRewardEffector::DoEffect(Node& effectorOwner, Vec3 targetPos) const {
   const Ref<CoinEffect> coin = CoinEffectPool::Instance()->Get(&layer);
   coin->GetNode().SetPosition(effectorOwner.Position());
   coin->GetNode().SetActive(false);
-  return BlockingFlight()
+  return (blocksInput ? BlockingFlight() : Sequence())
       .Append(HideOwner(effectorOwner))
       .AppendCallback(coin, [coin] { coin->GetNode().SetActive(true); })
       .Append(coin->DoEffect(targetPos));
@@ -79,7 +79,7 @@ Tween CoinRewardEffector::DoEffect(Node& effectorOwner, int addAmount) const {
   const Ref<Node> target = CoinRewardTarget::Target();
   const int balance = Service<ICoinManager>::Impl().CurrentCoin();
 
-  const Sequence shower = BlockingFlight().Append(HideOwner(effectorOwner));
+  const Sequence shower = (blocksInput ? BlockingFlight() : Sequence()).Append(HideOwner(effectorOwner));
   int shown = SaturatingSum(balance, -addAmount);
   for (int i = 0; i <= steps; ++i) {
     shown = std::min(SaturatingSum(shown, addAmount / steps), balance);

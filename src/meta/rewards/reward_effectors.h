@@ -6,7 +6,7 @@
 
 namespace zantrix {
 
-/// One kind of flight. Every flight blocks input from its start to its end, whatever becomes of its nodes meanwhile.
+/// One kind of flight. A flight blocks input from its start to its end, whatever becomes of its nodes meanwhile.
 class IRewardEffector {
  public:
   virtual ~IRewardEffector() = default;
@@ -25,7 +25,11 @@ class CoinRewardEffector : public IRewardEffector {
   /// A shower that counts the coin bars up by `addAmount`, which the balance already holds.
   Tween DoEffect(Node& effectorOwner, int addAmount) const;
 
-  FIELDS(CoinRewardEffector, (IRewardEffector))
+ private:
+  /// Off where the player may move on while the coins still fly.
+  bool blocksInput = true;
+
+  FIELDS(CoinRewardEffector, (IRewardEffector), blocksInput)
 };
 
 /// Flies the owner itself to the lives, and redraws them.

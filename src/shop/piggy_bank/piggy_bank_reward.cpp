@@ -8,7 +8,6 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
-#include "framework/widgets/block_ui.h"
 #include "framework/widgets/simple_slider.h"
 #include "meta/coins/amount.h"
 #include "meta/rewards/effect_utility.h"
@@ -53,17 +52,14 @@ Tween PiggyBankReward::RewardAndDoEffect() {
   const int before = PiggyBankData::StoredCoin();
   PiggyBankData::SetStoredCoin(SaturatingSum(before, PiggyBankData::COIN_REWARD));
 
-  const Ref<BlockUI> blocker = BlockUI::Instance();
   return Sequence(this)
       .AppendCallback(this, [this, before] { piggyBank->ChangeVisual(before); })
-      .AppendCallback(blocker, [blocker] { blocker->Block(); })
       .AppendCallback(this, [this] { PresentUtility::Show(*target, kPresentSeconds, 1); })
       .AppendInterval(kPauseSeconds)
-      // The flights are only made now, since the popup was not yet in its place when the savings were added. Each
-      // blocks input until it lands.
-      .AppendCallback(
-          this, [this] { DoEffect(*source, PiggyBankData::COIN_REWARD).OnComplete(this, [this] { PutTargetAway(); }); })
-      .AppendCallback(blocker, [blocker] { blocker->Unlock(); });
+      // The flights are only made now, since the popup was not yet in its place when the savings were added.
+      .AppendCallback(this, [this] {
+        DoEffect(*source, PiggyBankData::COIN_REWARD).OnComplete(this, [this] { PutTargetAway(); });
+      });
 }
 
 Tween PiggyBankReward::DoEffect(Node& owner, int addAmount) {

@@ -32,8 +32,7 @@ class PiggyBankProgress : public Component {
 /// The section of the win popup in which a won level's savings drop into the piggy bank.
 class PiggyBankReward : public Component {
  public:
-  /// Adds the savings at once, unless the bank is closed. The tween sets the coins flying, and input is blocked from
-  /// its start until the last has landed.
+  /// Adds the savings at once, unless the bank is closed. The tween sets the coins flying.
   Tween RewardAndDoEffect();
 
  private:
@@ -49,7 +48,7 @@ class PiggyBankReward : public Component {
   CoinRewardEffector coinRewardEffector;
   Tween lingering;
 
-  FIELDS(PiggyBankReward, (Component), groupReward, target, source, piggyBank)
+  FIELDS(PiggyBankReward, (Component), groupReward, target, source, piggyBank, coinRewardEffector)
 };
 
 }  // namespace zantrix

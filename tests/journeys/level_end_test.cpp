@@ -83,7 +83,10 @@ TEST_F(LevelEnd, AWinPaysOnceAndLeadsToTheNextLevel) {
 
 TEST_F(LevelEnd, NextNeedNotWaitForTheCoinsToLand) {
   options.record = {"coin=700"};
-  Win();
+  Play(Flower(kRing, "target: 10"));
+  Deal({"C10"});
+  Drop(*driver, 0, 3);
+  ASSERT_TRUE(driver->WaitUntil([] { return FindWidget("Next") && FindWidget("Next")->tappable; }, 10));
   ASSERT_FALSE(FindWidget("720"));
   Choose("Next");
   EXPECT_EQ(Manager().CurrentLevelIndex(), 3);

@@ -1,5 +1,7 @@
 #include "drive/state.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "board/level_manager.h"
@@ -14,15 +16,24 @@
 #include "level/loading/loading.h"
 #include "level/start/start_level_event.h"
 #include "meta/home/navigator.h"
+#include "meta/rewards/flying_pieces.h"
+#include "meta/rewards/reward_effect_layer.h"
 #include "player/user_data_manager.h"
 
 namespace zantrix {
 namespace {
 
-/// From a win until its popup takes taps.
+bool CoinsInFlight() {
+  const auto layer = RewardEffectLayer::Instance();
+  // Those at rest lie further down, in their pool.
+  return layer && std::ranges::any_of(layer->GetNode().GetAllInChildren<CoinEffect>(Search::All),
+                                      [&](const auto& coin) { return coin->GetNode().Parent() == &layer->GetNode(); });
+}
+
+/// From a win until its rewards have landed.
 bool Celebrating() {
   const auto level = LevelManager::Instance();
-  return level && level->StopCheckQueue() && BlockUI::Instance()->GetNode().ActiveSelf();
+  return level && level->StopCheckQueue() && (BlockUI::Instance()->GetNode().ActiveSelf() || CoinsInFlight());
 }
 
 bool Reviving() { return ReviveController::Instance() && tween::IsTweening(ReviveController::Instance()); }

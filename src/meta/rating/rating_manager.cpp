@@ -64,7 +64,7 @@ Tween CheckShowRating::GetTween() {
 
   const Ref<RatingPopup> popup = PopUp::Get<RatingPopup>();
   popup->SetRatingProvider(manager.Get());
-  return PopUp::Show(popup, kPromptLayer);
+  return PopUp::Show(popup, kPromptLayer).SetDelay(delay);
 }
 
 }  // namespace zantrix

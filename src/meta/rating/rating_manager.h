@@ -42,7 +42,11 @@ class CheckShowRating : public IEffectNode {
  public:
   Tween GetTween() override;
 
-  FIELDS(CheckShowRating, (IEffectNode))
+ private:
+  /// The seconds for which the win popup is left in view first.
+  float delay = 0;
+
+  FIELDS(CheckShowRating, (IEffectNode), delay)
 };
 
 }  // namespace zantrix

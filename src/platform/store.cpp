@@ -103,6 +103,7 @@ std::string UntouchableUri(const fs::path& file) {
 class Store::Connection {
  public:
   using Values = decltype(Store::values);
+  using Keys = decltype(Store::changed);
 
   static std::unique_ptr<Connection> ForWriting(const fs::path& file) {
     MakePrivateFile(file);
@@ -159,14 +160,28 @@ class Store::Connection {
     }
   }
 
+  /// Makes the file hold what `values` holds under `keys`, in one transaction.
+  void Write(const Keys& keys, const Values& values) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+      for (const std::string& key : keys) {
+        const auto found = values.find(key);
+        found == values.end() ? Run(erase, key) : Put(key, found->second);
+      }
+      Execute("COMMIT");
+    } catch (const SqliteError&) {
+      // Some failures have rolled back already, which makes this one fail.
+      sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+
+ private:
   void Put(const std::string& key, const Value& value) {
     Check(std::visit([this](const auto& held) { return Bind(put.get(), 2, held); }, value));
     Run(put, key);
   }
 
-  void Erase(const std::string& key) { Run(erase, key); }
-
- private:
   int Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
     throw SqliteError(result, sqlite3_errstr(result));
@@ -244,6 +259,22 @@ void Store::Clear() {
   WriteChanges();
 }
 
+void Store::Together(const std::function<void()>& changes) {
+  const auto hold = [this](int step) {
+    const std::scoped_lock lock(mutex);
+    holds += step;
+    WriteChanges();
+  };
+  hold(1);
+  try {
+    changes();
+  } catch (...) {
+    hold(-1);
+    throw;
+  }
+  hold(-1);
+}
+
 void Store::Open() {
   connection = Connection::ForWriting(file);
   connection->ReadAll(values);
@@ -268,16 +299,10 @@ void Store::StartAfresh(std::string_view reason) {
 }
 
 void Store::WriteChanges() {
-  if (!connection) return;
+  if (!connection || holds > 0 || changed.empty()) return;
   try {
-    for (auto key = changed.begin(); key != changed.end(); key = changed.erase(key)) {
-      const auto found = values.find(*key);
-      if (found == values.end()) {
-        connection->Erase(*key);
-      } else {
-        connection->Put(*key, found->second);
-      }
-    }
+    connection->Write(changed, values);
+    changed.clear();
   } catch (const SqliteError& error) {
     ReportTrouble(error.what());
   }

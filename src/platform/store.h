@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,8 @@ class Store {
   void Set(std::string_view key, Value value);
   void Delete(std::string_view key);
   void Clear();
+  /// What `changes` sets and deletes reaches the file when it ends: all of it or none.
+  void Together(const std::function<void()>& changes);
 
  private:
   class Connection;
@@ -56,6 +59,8 @@ class Store {
   std::set<std::string, std::less<>> changed;
   /// Null when the file could not be opened.
   std::unique_ptr<Connection> connection;
+  /// The calls of `Together` that are under way.
+  int holds = 0;
   bool troubleReported = false;
 };
 

@@ -1,8 +1,10 @@
 #include "player/user_data_manager.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/core/random.h"
+#include "engine/device/key_value_store.h"
 #include "player/current_facts.h"
 #include "player/stored_record.h"
 #include "sdk/analytics/start_up_steps.h"
@@ -62,10 +64,19 @@ void UserDataManager::SaveDataToLocal(bool increaseSequence) {
   StoredRecord::Write(record);
 }
 
-void UserDataManager::UpdateDataToServer() { OnUpdateDataToServer.Raise(Record()); }
+void UserDataManager::UpdateDataToServer() {
+  if (!savingAsOne) OnUpdateDataToServer.Raise(Record());
+}
 
 void UserDataManager::SaveDataToLocalLocalAndServer(bool increaseSequence) {
   SaveDataToLocal(increaseSequence);
+  UpdateDataToServer();
+}
+
+void UserDataManager::SaveAsOne(const std::function<void()>& change) {
+  const bool nested = std::exchange(savingAsOne, true);
+  Guarded([&] { KeyValueStore::Together(change); });
+  savingAsOne = nested;
   UpdateDataToServer();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ class UserDataManager : public Singleton<UserDataManager> {
   void SaveDataToLocal(bool increaseSequence);
   void UpdateDataToServer();
   void SaveDataToLocalLocalAndServer(bool increaseSequence);
+  /// A killed game keeps all or nothing of what `change` saves, of the record and in the `KeyValueStore`. The server
+  /// hears of it only afterwards, since its copy would otherwise bring a part back.
+  void SaveAsOne(const std::function<void()>& change);
 
   /// The server has accepted a login since this manager was made.
   bool LoginSuccess() const { return loginSuccess; }
@@ -68,6 +72,7 @@ class UserDataManager : public Singleton<UserDataManager> {
   bool loginSuccess = false;
   /// A repair changed the record, and the server has yet to hear of it.
   bool hasChange = false;
+  bool savingAsOne = false;
 
   FIELDS(UserDataManager, (Component))
 };

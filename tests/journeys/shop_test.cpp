@@ -4,9 +4,11 @@
 
 #include "drive/gestures.h"
 #include "drive/purchases.h"
+#include "drive/temporary_folder.h"
 #include "drive/videos.h"
 #include "drive/widgets.h"
 #include "engine/core/scenes.h"
+#include "engine/device/data_folder.h"
 #include "engine/device/vendor.h"
 #include "engine/ui/recycling_list.h"
 #include "meta/time/countdown.h"
@@ -16,6 +18,7 @@
 #include "sandbox/sandbox_store.h"
 #include "shop/boosters/booster_offers.h"
 #include "shop/boosters/ui_buy_booster.h"
+#include "shop/buy_pack_signal.h"
 #include "shop/packs/packs.h"
 #include "shop/screen/ui_pack.h"
 #include "shop/store/iap_manager.h"
@@ -149,6 +152,36 @@ TEST_F(Shop, APaymentThatOutlivesTheGameIsGrantedOnceForItsOwnOffer) {
   driver->Wait(1);
   EXPECT_EQ(Gained(), Goods{});
   EXPECT_TRUE(SandboxStore::Unfinished().empty());
+}
+
+TEST_F(Shop, AGameKilledAroundAGrantHasItOnceAtItsNextStart) {
+  // A copy of the data folder is what a kill at that moment leaves.
+  const TemporaryFolder midGrant;
+  const TemporaryFolder atFirstPush;
+  const auto kill = [](const TemporaryFolder& remains) {
+    if (std::filesystem::is_empty(remains.Path())) {
+      std::filesystem::copy(DataFolder::Path(), remains.Path(), std::filesystem::copy_options::recursive);
+    }
+  };
+  OpenShop();
+  TapInShop(*driver, "UIHexaPack/Price");
+  const Goods start = Owned();
+  MessageBus::Subscribe<IBuyPackSignal>(Owner::App(), [&](const IBuyPackSignal&) { kill(midGrant); });
+  UserDataManager::OnUpdateDataToServer.Subscribe(Owner::App(), [&](const ClientData&) { kill(atFirstPush); });
+  Pay(*driver);
+
+  // What the server may have heard of must not be granted again.
+  for (const auto& [remains, grantsAtStart] : {std::pair(&midGrant, true), {&atFirstPush, false}}) {
+    driver->Options().application.launch.dataFolder = remains->Path();
+    driver->CrashAndRestart();
+    driver->Settle();
+    driver->Wait(1);
+    before = start;
+    EXPECT_EQ(Gained(), (Goods{2500, 0, 4, 2, 5}));
+    EXPECT_EQ(Shown("GiftPackageDisplay"), grantsAtStart);
+    EXPECT_TRUE(SandboxStore::Unfinished().empty());
+  }
+  driver.reset();
 }
 
 TEST_F(Shop, APurchaseIsGrantedThoughItsViewIsGoneAndAnotherWasStarted) {

@@ -59,6 +59,32 @@ TEST_F(StoreFile, GivesBackEachKindAfterReopening) {
   EXPECT_FALSE(Store(file).Has("integer"));
 }
 
+TEST_F(StoreFile, ChangesMadeTogetherAreWrittenAllOrNone) {
+  Store store(file);
+  store.Together([&] {
+    store.Set("a", 1.0);
+    EXPECT_FALSE(Store(file).Has("a"));
+  });
+  EXPECT_TRUE(Store(file).Has("a"));
+
+  // The disk has room for the first change only.
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit tight{200'000, usual.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &tight);
+  store.Together([&] {
+    store.Delete("a");
+    store.Set("b", std::string(1'000'000, 'x'));
+  });
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_TRUE(Store(file).Has("a"));
+
+  store.Set("c", 1.0);
+  EXPECT_FALSE(Store(file).Has("a"));
+  EXPECT_TRUE(Store(file).Has("b"));
+}
+
 TEST_F(StoreFile, ADamagedFileIsSetAsideAndWhatIsLeftOfItKept) {
   {
     Store store(file);

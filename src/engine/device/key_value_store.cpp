@@ -20,5 +20,6 @@ platform::Store& File() { return Global<DocumentsFile>(); }
 std::optional<std::string> KeyValueStore::Get(std::string_view key) { return File().Get<std::string>(key); }
 void KeyValueStore::Set(std::string_view key, std::string document) { File().Set(key, std::move(document)); }
 void KeyValueStore::Delete(std::string_view key) { File().Delete(key); }
+void KeyValueStore::Together(const std::function<void()>& changes) { File().Together(changes); }
 
 }  // namespace engine

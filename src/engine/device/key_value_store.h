@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ class KeyValueStore {
   static std::optional<std::string> Get(std::string_view key);
   static void Set(std::string_view key, std::string document);
   static void Delete(std::string_view key);
+  /// The documents that `changes` sets and deletes reach the disk when it ends: all of them or none.
+  static void Together(const std::function<void()>& changes);
 };
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #include "shop/bundle/bundle_views.h"
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "meta/gifts/gift_view.h"
 #include "meta/time/countdown.h"
 
 namespace zantrix {
@@ -28,8 +29,12 @@ void UISuperHexBundle::Show(SuperHexBundle& bundle) {
 
 void SuperHexBundleShopElement::Show(SuperHexBundle& bundle) {
   bundle.UpdateAvailableBundle();
-  contents->Show(bundle.Contents());
-  IapUtility::ShowPrice(*bundlePrice, bundle.ProductId());
+  UIStorePack::Show(bundle);
+  const auto holds = [gifts = bundle.Contents()](std::type_index kind) {
+    return std::ranges::count(gifts, kind, &IGift::Kind) > 0;
+  };
+  heartEntry->SetActive(holds(typeid(InfHeartGift)));
+  swapEntry->SetActive(holds(typeid(SwapGift)));
   SetExpireTime(bundle.ExpireTime());
   SetupPack();
 }

@@ -7,8 +7,6 @@
 
 namespace zantrix {
 
-class GiftRow;
-
 /// A part in the bundle's popup: for sale, or sold.
 class UIBundlePart : public UIStorePack {
  public:
@@ -63,10 +61,11 @@ class SuperHexBundleShopElement : public UILimitTimePurchasable {
   Ref<Button> buttonPopUp;
   /// The popup's address.
   std::string type = SuperHexBundlePopup::kPath;
-  Ref<GiftRow> contents;
-  Ref<Text> bundlePrice;
+  /// The kinds of gift that only some parts hold.
+  Ref<Node> heartEntry;
+  Ref<Node> swapEntry;
 
-  FIELDS(SuperHexBundleShopElement, (UILimitTimePurchasable), buttonPopUp, type, contents, bundlePrice)
+  FIELDS(SuperHexBundleShopElement, (UILimitTimePurchasable), buttonPopUp, type, heartEntry, swapEntry)
 };
 
 }  // namespace zantrix

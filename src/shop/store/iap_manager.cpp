@@ -6,6 +6,7 @@
 #include "level/loading/loading.h"
 #include "net/net_link.h"
 #include "platform/digest.h"
+#include "player/user_data_manager.h"
 #include "sdk/analytics/apps_flyer.h"
 #include "sdk/analytics/revenue_logs.h"
 #include "shop/store/order.h"
@@ -63,8 +64,10 @@ Routine Deliver(Transaction transaction) {
   }
   if (!order->Granted()) {
     Guarded([&] { ReportToServer(transaction, order->where); });
-    Guarded([&] { order->offer->OnReceived(transaction.productId); });
-    Order::MarkGranted(transaction.orderId);
+    UserDataManager::Instance().SaveAsOne([&] {
+      Guarded([&] { order->offer->OnReceived(transaction.productId); });
+      Order::MarkGranted(transaction.orderId);
+    });
   }
   Store().Finish(transaction.id);
 }

@@ -9,7 +9,8 @@
 namespace zantrix {
 
 /// What a started purchase is for. It is kept on disk, since the store may answer in a later run, and since the product
-/// alone does not tell: the three power-ups share theirs.
+/// alone does not tell: the three power-ups share theirs. It shares a file with the player's record, so that a grant
+/// and its mark can be saved as one.
 struct Order {
   /// Returns the new order's id.
   static std::string Place(const IPurchasable& offer, std::string_view where);

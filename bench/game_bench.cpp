@@ -40,17 +40,17 @@ void FramesFromPlayToTheNextLevel(benchmark::State& state) {
   Samples frames;
   for (auto _ : state) {
     Driver driver(PlayerAt(2));
-    driver.Settle();
-    Renderer::DrawOffscreen();
     driver.Options().afterFrame = [&](auto logic) {
       const auto start = Samples::Clock::now();
       Renderer::DrawOffscreen();
       frames.Add(logic + (Samples::Clock::now() - start));
     };
+    driver.Settle();
+    frames = {};
     Tap(driver, "PLAY");
     driver.Settle();
     Autoplay(driver);
-    driver.Wait(8);
+    driver.Settle();
     Tap(driver, "NEXT");
     driver.Settle();
   }

@@ -30,13 +30,13 @@ void Driver::Start() {
 
 void Driver::RunFrame(float seconds) {
   using Clock = std::chrono::steady_clock;
-  const Clock::time_point start = Clock::now();
   if (options.realtime) {
     std::this_thread::sleep_until(nextFrameDue);
     nextFrameDue = Clock::now() + std::chrono::round<Clock::duration>(std::chrono::duration<float>(seconds));
-    if (options.afterFrame) options.afterFrame(Clock::now() - start);
   }
+  const Clock::time_point start = Clock::now();
   application->Step(seconds);
+  if (options.afterFrame) options.afterFrame(Clock::now() - start);
 }
 
 void Driver::Step(int frames) {

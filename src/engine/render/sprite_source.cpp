@@ -5,6 +5,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/global.h"
+#include "engine/core/screen.h"
 #include "engine/render/bitmap_filters.h"
 #include "platform/files.h"
 
@@ -21,6 +22,8 @@ constexpr float kIconResolution = 128;
 constexpr float kIconSurplus = 1.2f;
 /// No more than this is rasterised ahead of need.
 constexpr float kLargestGuess = 512;
+/// What is blown up further than this is a glow or a passing zoom, on which detail is wasted and costs whole frames.
+constexpr float kMostPixelsPerOwnUnit = 4;
 constexpr float kGraySteps = 4;
 /// The radius of the full blur, as a part of the longer side.
 constexpr float kFullBlur = 1.0f / 48;
@@ -63,13 +66,15 @@ void SpriteSource::Load() {
 }
 
 AtlasRegion SpriteSource::Resolve(const Request& request) {
-  const int resolution = ResolutionFor(request.pixels);
+  const float density = std::max(1.0f, Screen::PixelsPerUnit());
+  const float finest = std::min(std::max(Size().x, Size().y) * kMostPixelsPerOwnUnit * density,
+                                Screen::kDesignWidth * Screen::PixelsPerUnit());
+  const int resolution = ResolutionFor(std::min(request.pixels, finest));
   const Look look{resolution, Steps(request.grayscale, kGraySteps),
                   Steps(request.blur, static_cast<float>(resolution) * kFullBlur)};
   auto version = std::ranges::find(versions, look, &Version::look);
   if (version == versions.end()) version = versions.insert(version, {look});
   if (!version->entry.Valid()) {
-    if (!size) Load();
     if (!svg.empty() && largestResolution < resolution) {
       Rasterise(std::max(resolution, ResolutionFor(std::min(request.restingPixels, kLargestGuess))));
     }

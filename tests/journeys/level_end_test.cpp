@@ -43,6 +43,14 @@ class LevelEnd : public LevelTest {
     driver->Settle();
   }
 
+  /// Returns just after the blow.
+  void Hammer(int cell) {
+    Tap(*driver, "Hammer");
+    driver->Wait(0.7f);
+    TapAt(*driver, StackPoint(cell));
+    driver->Wait(1);
+  }
+
   /// Taps a button, and at once whatever is then in the place of a second one.
   void TapBoth(std::string_view first, std::string_view second) {
     const Vec2 place = FindWidget(second).value().rect.Center();
@@ -96,14 +104,34 @@ TEST_F(LevelEnd, NextNeedNotWaitForTheCoinsToLand) {
 TEST_F(LevelEnd, AHammerBlowThatMeetsTheLastGoalWins) {
   Play(Flower("0: {wood: 2}", "target: 10\ngoals: {wood: 1}"), 4);
   Place("C10", 3);
-  Tap(*driver, "Hammer");
-  driver->Wait(0.7f);
-  TapAt(*driver, CellPoint(0));
-  driver->Wait(1);
+  Hammer(0);
   driver->Settle();
   EXPECT_EQ(PopUp::ShownNames(), Names{"WinPopUp"});
   EXPECT_FALSE(FindWidget("Pause"));
   EXPECT_EQ(Database::HammerAmount(), 1);
+}
+
+TEST_F(LevelEnd, AHammerBlowWinsEvenIfItLeavesRoofsOnTheCell) {
+  Play(Flower("0: {roof: 3, stack: R2}", "target: 10\ngoals: {roof: 2}"), 4);
+  Place("C10", 3);
+  Hammer(0);
+  driver->Settle();
+  EXPECT_EQ(PopUp::ShownNames(), Names{"WinPopUp"});
+}
+
+TEST_F(LevelEnd, ACellWhoseHammeredStackIsStillGoingIsNotFull) {
+  Play(Flower(
+           "0: {stack: R9G9B9R9G9B9}, 1: {stack: G2}, 2: {stack: Y2}, 4: {stack: V2}, 5: {stack: R2}, 6: {stack: G2}"),
+       4);
+  Deal({"C2"});
+  Hammer(0);
+  driver->Wait(0.5f);
+  Drop(*driver, 0, 3);
+  ASSERT_TRUE(Cell(0).IsLock());
+  driver->Wait(3);
+  driver->Settle();
+  EXPECT_EQ(Stacks(), "- G2 Y2 C2 V2 R2 G2");
+  EXPECT_EQ(PopUp::ShownNames(), Names{});
 }
 
 TEST_F(LevelEnd, AVideoClosedEarlyPaysNothingAndLeavesTheWayOn) {

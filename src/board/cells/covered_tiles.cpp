@@ -133,6 +133,12 @@ void RoofTileEntity::Impact(HexColor) {
   impactSfx.Play();
 }
 
+Tween RoofTileEntity::RemoveAllStack() {
+  return Sequence().Append(CoveredTileEntity::RemoveAllStack()).AppendCallback(this, [this] {
+    if (Alive()) LevelManager::Instance()->QueueCheck(*this);
+  });
+}
+
 std::shared_ptr<Tile::Saved> RoofTileEntity::ToSaved() const {
   return SaveLayers(&RoofTile::Saved::RoofCount, roofCount);
 }

@@ -104,6 +104,8 @@ class RoofTileEntity : public CoveredTileEntity {
 
   void InitializeObjective() override;
   void Impact(HexColor color) override;
+  /// Also has the board judged, since any roof may be the last that the goal needs.
+  Tween RemoveAllStack() override;
   std::string TutorialKey() const override { return "TUT_ROOF_TILE"; }
   std::shared_ptr<Tile::Saved> ToSaved() const override;
   void Load(const Tile::Saved& saved) override;

@@ -14,9 +14,14 @@
 namespace zantrix {
 namespace {
 
+/// Takes a stack, or will as soon as its lock has opened and its hammered pieces have gone.
 bool IsFree(const Ref<TileEntity>& cell) {
-  const auto locked = cell.As<NumberedTileEntity>();
-  return cell->Available() || (locked && locked->IsOpening() && cell->Empty());
+  if (cell->Available()) return true;
+  if (!cell->Empty()) return false;
+  if (const auto numbered = cell.As<NumberedTileEntity>(); numbered && numbered->IsOpening()) return true;
+  const auto lockable = cell.As<ILockableTile>();
+  const auto objective = cell.As<IObjective>();
+  return cell->IsLock() && (!lockable || lockable->IsOpen()) && !(objective && objective->Alive());
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ std::optional<Level::Saved> LevelManager::ReadSaved() const {
   try {
     return Resource<std::optional<Level::Saved>>::LoadAndDeserialize(SaveKey(), std::nullopt);
   } catch (const DataError& error) {
-    Log::Warning("The saved level {} does not read: {}", currentLevelIndex, error.what());
+    Log::Error("The saved level {} cannot be read ({}): it begins afresh", currentLevelIndex, error.what());
     return std::nullopt;
   }
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -71,8 +73,16 @@ std::error_code WriteAndRename(const fs::path& file, std::string_view contents, 
   return error;
 }
 
+/// A path that keeps failing, as on a full disk, is reported once.
 bool Succeeded(std::error_code error, std::string_view action, const fs::path& path) {
-  if (error) Log::Error("Cannot {} {}: {}", action, path.string(), error.message());
+  static std::mutex mutex;
+  static std::set<fs::path> failing;
+  const std::scoped_lock lock(mutex);
+  if (!error) {
+    failing.erase(path);
+  } else if (failing.insert(path).second) {
+    Log::Error("Cannot {} {}: {}", action, path.string(), error.message());
+  }
   return !error;
 }
 

@@ -55,8 +55,20 @@ void PurchaseSheet::Ask(const PriceList::Entry& entry, std::string priceText, Ha
   sheet.cancel->onClick.Subscribe(sheet, [answer] { answer(false); });
 }
 
+SandboxStore::SandboxStore() {
+  if (ToldTo("ready") || ToldTo("unavailable") || ToldTo("declines")) return;
+  throw DataError(fmt::format("the setting \"sandbox.store\" takes ready, unavailable or declines, not \"{}\"",
+                              Settings::Text("sandbox.store")));
+}
+
 std::vector<Transaction> SandboxStore::Unfinished() {
-  return FromJsonText<std::vector<Transaction>>(Preferences::GetString(kUnfinishedKey, "[]"));
+  try {
+    return FromJsonText<std::vector<Transaction>>(Preferences::GetString(kUnfinishedKey, "[]"));
+  } catch (const DataError& error) {
+    Log::Error("The test store's unfinished payments cannot be read ({}): they are dropped", error.what());
+    Keep({});
+    return {};
+  }
 }
 
 void SandboxStore::Initialize(const std::vector<platform::ProductDefinition>& definitions,
@@ -98,6 +110,7 @@ void SandboxStore::Finish(std::string_view transactionId) {
 }
 
 void SandboxStore::Charge(const std::string& productId, const std::string& orderId) {
+  ++charges;
   const std::string id = platform::RandomId::Uuid();
   const Transaction transaction{id, productId, orderId, "sandbox:" + id};
   std::vector<Transaction> unfinished = Unfinished();

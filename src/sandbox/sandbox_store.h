@@ -55,10 +55,13 @@ class PurchaseSheet : public Component {
 /// The setting `sandbox.store` makes it fail.
 class SandboxStore : public Object, public platform::IPurchasing {
  public:
+  SandboxStore();
+
   static std::vector<platform::Transaction> Unfinished();
 
   /// Loses the game's word that a transaction is finished, so that it is delivered again at the next start.
   bool forgetsFinishing = false;
+  int charges = 0;
 
   void Initialize(const std::vector<platform::ProductDefinition>& definitions,
                   platform::IStoreListener& newListener) override;

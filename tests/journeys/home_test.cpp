@@ -4,6 +4,7 @@
 #include "drive/widgets.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/screen.h"
+#include "engine/ui/input.h"
 #include "framework/audio/sound.h"
 #include "framework/audio/vibration.h"
 #include "level/loading/loading.h"
@@ -95,6 +96,25 @@ TEST_F(Home, PagesSlideInFromTheSideOfTheirTab) {
   EXPECT_THAT(PopUp::ShownNames(), ElementsAre("UIHome"));
   EXPECT_EQ(PanelX<UIHome>(), 0);
   EXPECT_FALSE(FindWidget("Collection"));
+}
+
+TEST_F(Home, NoPopupOpensOverTheShopPageByAQuickSecondTap) {
+  options.record = {R"(heartData={"heartCount":1})"};
+  Start();
+  const Vec2 lives = FindWidget("Lives").value().rect.Center();
+  const Vec2 tab = FindWidget("ShopTab").value().rect.Center();
+
+  TapAt(*driver, tab);
+  TapAt(*driver, FindWidget("Lives").value().rect.Center());
+  driver->Settle();
+  EXPECT_THAT(PopUp::ShownNames(), ElementsAre("UIShop"));
+
+  TapAndSettle("HomeTab");
+  Input::QueuePress(lives);
+  Input::QueueRelease(lives);
+  TapAt(*driver, tab);
+  driver->Settle();
+  EXPECT_THAT(PopUp::ShownNames(), ElementsAre("UIHome", "HeartInfoPopup"));
 }
 
 TEST_F(Home, TheSwitchesTakeEffectAndLastIntoALevelOfTheNextRun) {

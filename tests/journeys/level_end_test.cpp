@@ -289,7 +289,7 @@ TEST_F(LevelEnd, NoOrderOfTapsLeavesInputBlocked) {
     Play(Flower(kRing, "target: 10"), 20 + 5 * round);
     Service<IHeartSystem>::Impl().RecoveryMaxHeart();
     Place(round % 2 ? "C10" : "C2", 3);
-    Monkey(*driver, 12);
+    Monkey(*driver).MakeGestures(12);
     driver->Wait(8);
     driver->Settle();
     EXPECT_FALSE(BlockUI::Instance()->GetNode().ActiveSelf()) << round;

@@ -28,12 +28,14 @@ TEST(Files, ReplacesWholeFilesThatOnlyTheOwnerCanRead) {
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST(Files, AFailedReplaceSaysSoAndLeavesNoDraft) {
+TEST(Files, AFailedReplaceSaysSoOnceAndLeavesNoDraft) {
   const zantrix::TemporaryFolder folder;
   const fs::path inTheWay = folder.Path() / "taken";
   ASSERT_TRUE(Files::Replace(inTheWay / "file", "kept"));
 
-  EXPECT_FALSE(Files::Replace(inTheWay, "a file cannot replace a folder"));
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(Files::Replace(inTheWay, "a file cannot replace a folder"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: Cannot write " + inTheWay.string() + ": Is a directory\n");
   EXPECT_FALSE(Files::Replace(inTheWay / "file" / "below", "a file is no folder"));
 
   EXPECT_EQ(Files::Read(inTheWay), std::nullopt);

@@ -90,7 +90,7 @@ const std::map<std::string_view, void (*)(Command&)> kCommands = {
        const Outcome outcome = Autoplay(c.driver);
        c.answer.update({{"result", outcome.won ? "won" : "lost"}, {"moves", outcome.moves}});
      }},
-    {"monkey", [](Command& c) { Monkey(c.driver, c.Number<int>()); }},
+    {"monkey", [](Command& c) { Monkey(c.driver).MakeGestures(c.Number<int>()); }},
     {"type", [](Command& c) { TypeText(c.driver, c.Text()); }},
     {"widgets", [](Command& c) { c.answer["widgets"] = DescribeWidgets(); }},
     {"pause", [](Command& c) { c.driver.Pause(); }},

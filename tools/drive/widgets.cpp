@@ -70,6 +70,12 @@ std::vector<Widget> VisibleWidgets() {
   return Survey().Select([](const Node& node) { return TakesTaps(node) || LabelOf(node); });
 }
 
+std::vector<Widget> TappableWidgets() {
+  std::vector<Widget> widgets = Survey().Select(TakesTaps);
+  std::erase_if(widgets, [](const Widget& widget) { return !widget.tappable; });
+  return widgets;
+}
+
 std::optional<Widget> FindWidget(std::string_view nameOrText) {
   const std::vector<Widget> matches = Survey().Select([&](const Node& node) {
     const Ref<Text> text = node.Get<Text>();

@@ -25,6 +25,8 @@ struct Widget {
 
 /// The texts and the things that take clicks, from back to front.
 std::vector<Widget> VisibleWidgets();
+/// The things that take clicks and that a tap would reach.
+std::vector<Widget> TappableWidgets();
 
 /// The visible node of that name or text. Among several it prefers one that is tappable, then one that is uncovered.
 std::optional<Widget> FindWidget(std::string_view nameOrText);

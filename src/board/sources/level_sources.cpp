@@ -24,7 +24,7 @@ std::shared_ptr<Level> TryLoad(const std::filesystem::path& folder, int level) {
   try {
     return ServerLevelFiles::Decode(platform::Files::Read(file).value_or(""));
   } catch (const DataError& error) {
-    Log::Warning("{} is passed over: {}", file.string(), error.what());
+    Log::Error("{} is passed over: {}", file.string(), error.what());
     CsLevelError::Report(level);
     return nullptr;
   }

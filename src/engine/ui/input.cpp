@@ -80,11 +80,15 @@ void Input::QueueKey(Key key) { Queue(key); }
 void Input::Dispatch() {
   auto& state = Global<InputState>();
   state.movedWhileHeld = false;
+  bool released = false;
   while (!state.queue.empty()) {
+    // A tap must meet the screen that the one before it left, and what a click opens appears later in its frame.
+    if (released && std::holds_alternative<Pressed>(state.queue.front())) return;
     // What follows the pointer in its updates must see where a quick drag ended before it is told to let go.
     if (state.movedWhileHeld && std::holds_alternative<Released>(state.queue.front())) return;
     const Action action = std::move(state.queue.front());
     state.queue.pop_front();
+    released |= std::holds_alternative<Released>(action);
     std::visit(state, action);
   }
 }

@@ -22,6 +22,11 @@ Canvas& CanvasOf(const Node& page) { return *page.GetInChildren<Canvas>(Search::
 
 Node& PanelOf(const Node& page) { return *CanvasOf(page).GetNode().Children().at(0); }
 
+/// A button of a sliding page could open the shop as a popup while it is a page, which leaves it no way to be closed.
+void SetAnswering(const Node& page, bool answering) {
+  CanvasOf(page).GetNode().Get<CanvasGroup>()->SetInteractable(answering);
+}
+
 /// A page that was last open as a popup has been left on a popup's layer, and faded out.
 void ShowAsPage(Node& page) {
   page.SetActive(true);
@@ -105,12 +110,16 @@ void Navigator::Select(NavigatorBarElement& tab) {
   const Ref<NavigatorBarElement> oldTab = std::exchange(currentElement, &tab);
   const float side = tab.Index() > oldTab->Index() ? Screen::Size().x : -Screen::Size().x;
   ShowAsPage(*currentPage);
+  for (const Ref<Node>& page : {oldPage, currentPage}) SetAnswering(*page, false);
   Sequence(this)
       .Append(tab.Activate())
       .Join(oldTab->Deactivate())
       .Join(tween::AnchorMove(PanelOf(*currentPage), Axis::X, 0, kSlideSeconds).From(side).SetEase(ease))
       .Join(tween::AnchorMove(PanelOf(*oldPage), Axis::X, -side, kSlideSeconds).From(0).SetEase(ease))
-      .InsertCallback(kSlideSeconds, oldPage, [oldPage] { HidePage(*oldPage); });
+      .InsertCallback(kSlideSeconds, this, [this, oldPage] {
+        HidePage(*oldPage);
+        for (const Ref<Node>& page : {oldPage, currentPage}) SetAnswering(*page, true);
+      });
 }
 
 void UIManager::OnStart() { PopUp::Show(PopUp::Get<UIHome>(), Navigator::kPageLayer); }

@@ -2,6 +2,7 @@
 
 #include "engine/device/data_folder.h"
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace varnok {
 
@@ -20,5 +21,7 @@ void VFile::Delete() const { Files::Remove(GetFilePath()); }
 std::filesystem::path VFile::GetFilePath() const {
   return PersistentDataPath() / "data" / (fileName.ends_with(".txt") ? fileName : fileName + ".txt");
 }
+
+void VFile::LogDamage() const { platform::Log::Error("{} is damaged and starts afresh", GetFilePath().string()); }
 
 }  // namespace varnok

@@ -34,11 +34,15 @@ class VFile {
   /// `T{}` when the file is missing or does not fit.
   template <class T>
   T LoadJson() const {
-    return JsonUtil::TryFromJson<T>(Load()).value_or(T{});
+    const std::optional<std::string> text = Load();
+    std::optional<T> data = JsonUtil::TryFromJson<T>(text);
+    if (text && !data) LogDamage();
+    return std::move(data).value_or(T{});
   }
 
  private:
   std::filesystem::path GetFilePath() const;
+  void LogDamage() const;
 
   std::string fileName;
 };

@@ -38,7 +38,9 @@ TEST_F(SdkFacts, ADamagedPoolFileCostsOnlyWhatIsDamaged) {
   EXPECT_EQ(VDeviceInfoRepo::DeviceId(), VDeviceInfoRepo::GetDeviceId());
 
   VFile("Sdk/Data").Save("[1, 2");
+  testing::internal::CaptureStderr();
   driver.CrashAndRestart();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Data.txt is damaged"));
   EXPECT_FALSE(Pool().HasKey("kept"));
 }
 

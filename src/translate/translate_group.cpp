@@ -55,15 +55,25 @@ void GoogleClientTranslateGroup::OnClickTranslateButton() {
 void GoogleClientTranslateGroup::TranslatePieceByPiece() {
   if (!NetLink::SessionActive()) return Log::Warning("Session is not available!");
   for (TranslateUnit& unit : translateUnitList) {
-    if (unit.NeedTranslate()) {
-      const CSTranslateReq request = unit.PrepareMessage();
-      requestingUuidList.push_back(request.request_uuid);
-      request.Send();
-    } else {
-      unit.TranslateDependOnData();
-    }
+    unit.NeedTranslate() ? Request(unit) : unit.TranslateDependOnData();
   }
   SetStatus(requestingUuidList.empty() ? TranslateStatus::Revert : TranslateStatus::Translating);
+}
+
+void GoogleClientTranslateGroup::Translate() {
+  if (!NetLink::SessionActive() || std::ranges::none_of(translateUnitList, &TranslateUnit::NeedTranslate)) {
+    return TranslatePieceByPiece();
+  }
+  for (TranslateUnit& unit : translateUnitList) {
+    if (unit.NeedTranslate()) Request(unit);
+  }
+  SetStatus(TranslateStatus::Translating);
+}
+
+void GoogleClientTranslateGroup::Request(TranslateUnit& unit) {
+  const CSTranslateReq request = unit.PrepareMessage();
+  requestingUuidList.push_back(request.request_uuid);
+  request.Send();
 }
 
 void GoogleClientTranslateGroup::OnGetTranslatedData(const Translation& translation) {

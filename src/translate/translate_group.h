@@ -24,6 +24,8 @@ class GoogleClientTranslateGroup : public Component {
   /// For after the texts have been filled in.
   void PublicRefresh() { RefreshStatus(); }
   void ResetData();
+  /// Like the button, but stored translations are shown only when there is nothing to ask for.
+  void Translate();
 
  private:
   void OnCreate() override;
@@ -34,6 +36,7 @@ class GoogleClientTranslateGroup : public Component {
   void SetStatus(TranslateStatus value);
   void OnClickTranslateButton();
   void TranslatePieceByPiece();
+  void Request(TranslateUnit& unit);
   void OnGetTranslatedData(const Translation& translation);
   void RefreshStatus();
   /// Shows the originals again, and ignores the replies that are still on their way.

@@ -24,18 +24,9 @@ class DailyRewardsJourney : public GameTest {
     options.record = {"coin=0"};
   }
 
-  void TapAndSettle(std::string_view widget) {
-    Tap(*driver, widget);
-    driver->Settle();
-  }
-  void TakeGift() {
-    driver->Wait(3);
-    Tap(*driver, "Claim");
-    driver->Wait(3.5f);
-  }
   void ClaimFree() {
     Tap(*driver, "Collect");
-    TakeGift();
+    TakeReward();
   }
   void SkipTo(Calendar::Instant moment) { Calendar::Skip(moment - Calendar::Now()); }
 
@@ -61,7 +52,7 @@ TEST_F(DailyRewardsJourney, PaysEachRewardInTurnAndRemembersOverARestart) {
   TapAndSettle("Daily");
   for (int videos = 0; videos < 3; ++videos) {
     WatchVideo(game, "Collect");
-    TakeGift();
+    TakeReward();
   }
 
   EXPECT_FALSE(FindWidget("Collect"));
@@ -117,7 +108,7 @@ TEST_F(DailyRewardsJourney, AVideoPaysOnlyWhenWatchedAndTakesNothingFromTheDayTh
   Tap(game, "Collect");
   SkipTo(kMidnight);
   WatchAd(game);
-  TakeGift();
+  TakeReward();
   EXPECT_EQ(Database::Coin(), 60 + 150);
   EXPECT_EQ(Badge(), "5");
 }

@@ -43,15 +43,7 @@ class DailyTasks : public LevelTest {
     Tap(*driver, "Tasks");
     driver->Wait(4.5f);
   }
-  void TakeReward() {
-    driver->Wait(4);
-    Tap(*driver, "Claim");
-    driver->Wait(4);
-  }
-  void Close() {
-    Tap(*driver, "Close");
-    driver->Settle();
-  }
+  void Close() { TapAndSettle("Close"); }
 
   static std::string Badge() {
     const Ref<Node> badge = FindWidget("Tasks")->node->Find("Badge");

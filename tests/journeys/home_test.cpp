@@ -22,10 +22,6 @@ using testing::ElementsAre;
 
 class Home : public GameTest {
  protected:
-  void TapAndSettle(std::string_view widget) {
-    Tap(*driver, widget);
-    driver->Settle();
-  }
   template <class Page>
   static float PanelX() {
     return PopUp::Get<Page>()->GetNode().Find("Panel")->AnchoredPosition().x;

@@ -38,11 +38,6 @@ class LevelEnd : public LevelTest {
     ASSERT_EQ(PopUp::ShownNames(), Names{"LosePopUp"});
   }
 
-  void Choose(std::string_view button) {
-    Tap(*driver, button);
-    driver->Settle();
-  }
-
   /// Returns just after the blow.
   void Hammer(int cell) {
     Tap(*driver, "Hammer");
@@ -96,7 +91,7 @@ TEST_F(LevelEnd, NextNeedNotWaitForTheCoinsToLand) {
   Drop(*driver, 0, 3);
   ASSERT_TRUE(driver->WaitUntil([] { return FindWidget("Next") && FindWidget("Next")->tappable; }, 10));
   ASSERT_FALSE(FindWidget("720"));
-  Choose("Next");
+  TapAndSettle("Next");
   EXPECT_EQ(Manager().CurrentLevelIndex(), 3);
   EXPECT_TRUE(FindWidget("720"));
 }
@@ -142,7 +137,7 @@ TEST_F(LevelEnd, AVideoClosedEarlyPaysNothingAndLeavesTheWayOn) {
   driver->Wait(1);
   Tap(*driver, "Close ad");
   driver->Wait(1);
-  Choose("Next");
+  TapAndSettle("Next");
   EXPECT_EQ(Database::Coin(), 20);
   EXPECT_EQ(Manager().CurrentLevelIndex(), 3);
 }
@@ -200,18 +195,18 @@ TEST_F(LevelEnd, CoinsReviveOnceAndCostNoLife) {
   EXPECT_EQ(Database::Coin(), 1500);
   EXPECT_EQ(FreeCells(), 3);
 
-  Choose("Pause");
-  Choose("Home");
+  TapAndSettle("Pause");
+  TapAndSettle("Home");
   EXPECT_EQ(Scenes::Current(), "Home");
   EXPECT_EQ(Lives(), 5);
-  Choose("PLAY");
+  TapAndSettle("PLAY");
   EXPECT_EQ(FreeCells(), 3);
 }
 
 TEST_F(LevelEnd, TooFewCoinsOpenTheShopAndReviveNothing) {
   options.record = {"coin=999"};
   Lose();
-  Choose("ReviveByCoins");
+  TapAndSettle("ReviveByCoins");
   EXPECT_TRUE(std::ranges::count(PopUp::ShownNames(), "UIShop"));
   EXPECT_EQ(Database::Coin(), 999);
   EXPECT_EQ(FreeCells(), 0);
@@ -226,7 +221,7 @@ TEST_F(LevelEnd, AVideoRevivesAndSparesCoveredStacks) {
   Place("Y1", 3);
   Place("B1", 6);
   EXPECT_EQ(PopUp::ShownNames(), Names{"LosePopUp"});
-  Choose("Retry");
+  TapAndSettle("Retry");
   EXPECT_EQ(FreeCells(), 1);
 }
 
@@ -237,11 +232,11 @@ TEST_F(LevelEnd, AReviveThatFreesNoCellLosesAgainAndIsNotOfferedTwice) {
   Slot(0).SetEntities({});
   MessageBus::Broadcast(BoardSignal{});
   driver->Settle();
-  Choose("ReviveByCoins");
+  TapAndSettle("ReviveByCoins");
   EXPECT_EQ(PopUp::ShownNames(), Names{"LosePopUp"});
   EXPECT_FALSE(FindWidget("ReviveByCoins"));
   EXPECT_FALSE(FindWidget("ReviveByVideo"));
-  Choose("Home");
+  TapAndSettle("Home");
   EXPECT_EQ(Lives(), 4);
 }
 
@@ -257,8 +252,8 @@ TEST_F(LevelEnd, RetryCostsOneLifeHoweverItIsTapped) {
   EXPECT_EQ(Scenes::Current(), "InGame");
   EXPECT_EQ(Lives(), 3);
 
-  Choose("Pause");
-  Choose("Retry");
+  TapAndSettle("Pause");
+  TapAndSettle("Retry");
   EXPECT_EQ(Lives(), 2);
   Place("C2", 3);
 }
@@ -266,7 +261,7 @@ TEST_F(LevelEnd, RetryCostsOneLifeHoweverItIsTapped) {
 TEST_F(LevelEnd, RetryWithoutALifeOffersLives) {
   Lose();
   Service<IHeartSystem>::Impl().LossHeart(5);
-  Choose("Retry");
+  TapAndSettle("Retry");
   EXPECT_EQ(PopUp::ShownNames(), (Names{"LosePopUp", "HeartInfoPopup"}));
 }
 
@@ -301,7 +296,7 @@ TEST_F(LevelEnd, NoOrderOfTapsLeavesInputBlocked) {
 TEST_F(LevelEnd, ALateAnswerToAnEarlierChoiceIsIgnored) {
   Lose();
   const Callback late = WayOut::Once(Owner::App(), [] { ADD_FAILURE(); });
-  Choose("Retry");
+  TapAndSettle("Retry");
   late();
 }
 
@@ -315,7 +310,7 @@ TEST_F(LevelEnd, ALevelLoadedDuringAPreviewStartsOnce) {
   }
   driver->Settle();
   EXPECT_EQ(starts, 1);
-  Choose("Pause");
+  TapAndSettle("Pause");
 }
 
 }  // namespace

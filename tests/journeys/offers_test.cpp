@@ -301,8 +301,7 @@ TEST_F(InLevelOffers, TheRescuePackIsSoldForAMinuteAfterEachLoss) {
   driver->Wait(3);
   EXPECT_FALSE(canBuy());
 
-  Tap(*driver, "Retry");
-  driver->Settle();
+  TapAndSettle("Retry");
   Place("C2", 3);
   EXPECT_TRUE(canBuy());
 }

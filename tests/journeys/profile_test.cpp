@@ -10,11 +10,6 @@ namespace {
 
 class ProfileJourney : public GameTest {
  protected:
-  void TapAndSettle(std::string_view widget) {
-    Tap(*driver, widget);
-    driver->Settle();
-  }
-
   /// Taps the item of that id in the list that is shown.
   void Choose(int id) {
     for (const Widget& widget : VisibleWidgets()) {

@@ -16,10 +16,7 @@ namespace {
 
 class WheelJourney : public GameTest {
  protected:
-  void OpenWheel() {
-    Tap(*driver, "Wheel");
-    driver->Settle();
-  }
+  void OpenWheel() { TapAndSettle("Wheel"); }
 
   /// The prize that stands nearest to the pointer, as its picture and text.
   static std::pair<std::string, std::string> PrizeAtPointer() {
@@ -88,14 +85,12 @@ TEST_F(WheelWins, TheWinThatEarnsASpinOffersItOnTheWinPopup) {
   Place("C10", 3);
   EXPECT_TRUE(FindWidget("5/5"));
 
-  Tap(*driver, "WheelProgress");
-  driver->Settle();
+  TapAndSettle("WheelProgress");
   Tap(*driver, "Spin");
   driver->Wait(11);
   Tap(*driver, "Claim");
   driver->Wait(3.5f);
-  Tap(*driver, "Close");
-  driver->Settle();
+  TapAndSettle("Close");
   EXPECT_TRUE(FindWidget("0/10"));
   EXPECT_TRUE(FindWidget("NEXT")->tappable);
 }

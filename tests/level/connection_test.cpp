@@ -34,8 +34,7 @@ TEST_F(Connection, FiveFailuresInARowRaiseThePopupWhichStopsTheProbesUntilItIsCl
     ASSERT_TRUE(AwaitInRealTime(*driver, Complaining));
     driver->Wait(10);
     EXPECT_EQ(probes(), expected);
-    Tap(*driver, "OK");
-    driver->Settle();
+    TapAndSettle("OK");
   }
 }
 

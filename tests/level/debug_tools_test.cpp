@@ -28,8 +28,7 @@ class DebugTools : public LevelTest {
   void Enter(std::string_view field, std::string_view text, std::string_view button) {
     Tap(*driver, field);
     TypeText(*driver, text);
-    Tap(*driver, button);
-    driver->Settle();
+    TapAndSettle(button);
   }
 };
 

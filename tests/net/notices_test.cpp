@@ -2,11 +2,13 @@
 
 #include "drive/gestures.h"
 #include "drive/widgets.h"
+#include "engine/core/scenes.h"
 #include "engine/device/device.h"
 #include "engine/device/vendor.h"
 #include "net/link_fixture.h"
 #include "sandbox/sandbox_notifications.h"
 #include "sdk/core/data_pool.h"
+#include "translate/translate_group.h"
 #include "translate/translate_messages.h"
 
 namespace zantrix {
@@ -55,6 +57,18 @@ TEST_F(ThreadedNotices, AreTranslatedOnceAndNeverShowAnEarlierTranslation) {
   Notify("OK_ONLY_CAN_CLOSE", "");
   Tap(*driver, "Translate");
   EXPECT_FALSE(FindWidget(Translated("Big news")));
+  RoundTrip();
+  EXPECT_EQ(Heard("cs_translate_req").size(), 2);
+}
+
+TEST_F(ThreadedNotices, TranslatingFromCodeAsksOnlyForWhatIsNotKnown) {
+  StartAndLogIn();
+  Notify("OK_ONLY_CAN_CLOSE", "Big news");
+  Scenes::Find<GoogleClientTranslateGroup>()->Translate();
+  Await([] { return FindWidget(Translated("Big news")) && FindWidget(Translated("News")); });
+  Tap(*driver, "Translate");
+  Scenes::Find<GoogleClientTranslateGroup>()->Translate();
+  EXPECT_TRUE(FindWidget(Translated("Big news")));
   RoundTrip();
   EXPECT_EQ(Heard("cs_translate_req").size(), 2);
 }

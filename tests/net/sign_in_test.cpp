@@ -58,10 +58,7 @@ TEST_F(ThreadedSignIn, CarriesTheProgressToAnotherDevice) {
 TEST_F(ThreadedSignIn, FromTheProfileBringsThePlayersPictureToTheHomeScreen) {
   server.emplace().Configure(ParseJson(R"({"configs": [{"name": "enableLoginFb", "Value": true}]})"));
   StartAndLogIn();
-  const auto tap = [this](std::string_view widget) {
-    Tap(*driver, widget);
-    driver->Settle();
-  };
+  const auto tap = [this](std::string_view widget) { TapAndSettle(widget); };
   tap("Avatar");
   tap("Item1");
   tap("CONNECT");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/ascii.h"
 #include "platform/base64.h"
 #include "platform/device_facts.h"
 #include "platform/digest.h"
@@ -35,6 +36,14 @@ TEST(Network, IsNotFooledByAddressesThatOnlyLookLocal) {
     EXPECT_FALSE(Network::IsLoopback(remote)) << remote;
   }
   EXPECT_EQ(Network::Escape("a b&\xc3\xa9~"), "a%20b%26%C3%A9~");
+}
+
+TEST(Ascii, ANumberIsTheWholeTextAndFitsItsType) {
+  for (const auto* text : {"", " ", "7 ", "+7", "7x", "7.0", "2147483648"})
+    EXPECT_FALSE(ParseNumber<int>(text)) << text;
+  EXPECT_EQ(ParseNumber<int>("-7"), -7);
+  EXPECT_EQ(ParseTypedNumber<int>("\t+7 "), 7);
+  for (const auto* text : {" ", "+", "+-7", "7 7"}) EXPECT_FALSE(ParseTypedNumber<int>(text)) << text;
 }
 
 TEST(Language, ComesFromTheLocale) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "shop/adapter.h"
+#include "shop/carousel/pack_pages.h"
 #include "shop/packs/packs.h"
+#include "shop/rescue/in_game_packs.h"
 #include "shop/screen/element_shop_manager.h"
 #include "shop/store/iap_manager.h"
+#include "shop/store/test_prices.h"
 #include "support/fixtures.h"
 
 namespace zantrix {
@@ -18,6 +21,33 @@ TEST(ShopRevenue, KeepsEveryPlaceOfTheExactProduct) {
     EXPECT_EQ(IAPManager::GetAppsflyerRevenue(Decimal::FromText(price)), revenue);
   }
   for (const auto text : {"", "4,99", "1.2.3", "-1"}) EXPECT_THROW(Decimal::FromText(text), std::invalid_argument);
+}
+
+TEST(ShopTestPrices, ComeFromTheLastDigitsOfTheId) {
+  EXPECT_EQ(IAPTestPriceUtility::GetPrice("c_2_total_16", ".99"), "15.99");
+  EXPECT_EQ(IAPTestPriceUtility::IAPKeyToDollarPrice("12"), 12);
+  EXPECT_EQ(IAPTestPriceUtility::IAPKeyToDollarPrice("c_2_total"), 0);
+}
+
+TEST_F(ShopStore, APageWithoutAPoolMakesItsViewAndDestroysIt) {
+  Node& page = Spawn("components: {PackCellView: {container: '@Inside'}}\nchildren: [{name: Inside}]");
+  page.Get<PackCellView>()->SetData({.purchasable = std::make_shared<HexaPack>()});
+  EXPECT_TRUE(page.GetInChildren<UIPurchasable>());
+  page.SetActive(false);
+  EXPECT_FALSE(page.GetInChildren<UIPurchasable>(Search::All));
+}
+
+TEST_F(ShopStore, ASlotUnfoldsItsOfferOnlyWhileItHasOne) {
+  InGamePackSlot& slot = *Spawn("components: {InGamePackSlot: {}}").Get<InGamePackSlot>();
+  slot.OnClick();
+  EXPECT_TRUE(slot.GetNode().Children().empty());
+
+  slot.Setup(std::make_shared<HexaPack>(), Assets::ParseTemplate("name: Tile"));
+  slot.OnClick();
+  EXPECT_TRUE(slot.Available() && slot.GetNode().Find("Tile") && slot.GetNode().GetInChildren<UIPurchasable>());
+  slot.Clear();
+  driver.Step();
+  EXPECT_TRUE(slot.Empty() && !slot.GetNode().Find("Tile"));
 }
 
 TEST_F(ShopStore, AnUnknownProductFailsOnlyOnceTheStoreIsReady) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/driver.h"
+#include "drive/gestures.h"
 #include "engine/assets/assets.h"
 
 namespace zantrix {
@@ -38,6 +39,18 @@ class GameTest : public testing::Test {
   Driver& Start() {
     driver.emplace(options).Settle();
     return *driver;
+  }
+
+  void TapAndSettle(std::string_view widget) {
+    Tap(*driver, widget);
+    driver->Settle();
+  }
+
+  /// Waits for the reward popup, claims, and lets the gifts land.
+  void TakeReward() {
+    driver->Wait(4);
+    Tap(*driver, "Claim");
+    driver->Wait(5);
   }
 
   DriverOptions options{.application = TestApplication()};

@@ -36,10 +36,6 @@ class Shopper : public Game {
     Tap(*this->driver, widget);
     this->driver->Wait(seconds);
   }
-  void TakeReward() {
-    this->driver->Wait(4);
-    TapAndWait("Claim", 5);
-  }
   /// Since the last call.
   Goods Gained() {
     Goods gained = Owned();

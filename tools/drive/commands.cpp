@@ -15,6 +15,7 @@
 #include "engine/core/screen.h"
 #include "engine/reflect/scalar_text.h"
 #include "engine/render/renderer.h"
+#include "platform/ascii.h"
 
 namespace zantrix {
 namespace {
@@ -29,17 +30,14 @@ class Command {
   Command(Driver& driver, std::string_view line) : driver(driver), rest(line) {}
 
   std::string_view Word() {
-    Trim();
+    rest = platform::Trimmed(rest);
     const std::string_view word = rest.substr(0, rest.find_first_of(kBlanks));
     rest.remove_prefix(word.size());
     return word;
   }
 
   /// All that is left of the line.
-  std::string Text() {
-    Trim();
-    return std::string(std::exchange(rest, {}));
-  }
+  std::string Text() { return std::string(platform::Trimmed(std::exchange(rest, {}))); }
 
   template <class T>
   T Number() {
@@ -64,11 +62,6 @@ class Command {
   Json answer = {{"ok", true}};
 
  private:
-  void Trim() {
-    rest.remove_prefix(std::min(rest.find_first_not_of(kBlanks), rest.size()));
-    rest = rest.substr(0, rest.find_last_not_of(kBlanks) + 1);
-  }
-
   std::string_view rest;
 };
 

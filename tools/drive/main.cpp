@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "drive/commands.h"
 #include "engine/reflect/json.h"
+#include "platform/ascii.h"
 
 namespace zantrix {
 namespace {
@@ -51,7 +52,7 @@ bool AnswerCommands(DriverOptions options) {
   Driver driver(std::move(options));
   bool allSucceeded = true;
   for (std::string line; std::getline(std::cin, line);) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    if (platform::IsBlank(line)) continue;
     const Json answer = RunCommand(driver, line);
     allSucceeded &= answer["ok"].get<bool>();
     std::cout << DumpJson(answer) << std::endl;

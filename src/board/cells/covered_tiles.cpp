@@ -96,12 +96,12 @@ void LockChainTileEntity::Impact(HexColor color) {
   *chain = HexColor::NONE;
   lockChainModel->BreakColor(static_cast<int>(chain - chains.begin()));
   impactSfx.Play();
-  if (!Alive()) Announce<LockChainSignal>();
+  if (UnlockedAll()) Announce<LockChainSignal>();
 }
 
 std::shared_ptr<Tile::Saved> LockChainTileEntity::ToSaved() const {
   auto saved = std::make_shared<LockChainTile::Saved>();
-  for (std::size_t i = 0; i < chains.size(); ++i) *saved.*kUnlocks[i] = chains[i] == HexColor::NONE;
+  for (std::size_t i = 0; i < chains.size(); ++i) *saved.*kUnlocks[i] = Unlocked(i);
   return saved;
 }
 

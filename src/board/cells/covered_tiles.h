@@ -73,6 +73,8 @@ class LockChainTileEntity : public CoveredTileEntity, public ITweenDestroy {
 
   int Layers() const override;
   const Chains& GetChains() const { return chains; }
+  bool Unlocked(std::size_t chain) const { return chains.at(chain) == HexColor::NONE; }
+  bool UnlockedAll() const { return !Alive(); }
   void SetChains(const Chains& colors) { chains = colors; }
 
   void InitializeObjective() override;

@@ -40,10 +40,18 @@ std::shared_ptr<Level> LoadLevelAssetFromAddress::Load(int level) {
 
 std::shared_ptr<Level> LoadLevelFromServerCache::Load(int level) {
   level = std::max(level, 1);
-  const auto abFolder = ServerLevelFiles::AbFolder(VarnokConfig::Instance<LevelConfig>().AB_LEVELS_VALUE);
-  if (auto found = abFolder ? TryLoad(*abFolder, level) : nullptr) return found;
-  if (auto found = TryLoad(ServerLevelFiles::Folder(), level)) return found;
+  if (auto found = TryLoadAbLevel(level)) return found;
+  if (auto found = TryLoadServerLevel(level)) return found;
   return loadLevelFromAddress.Load(level);
+}
+
+std::shared_ptr<Level> LoadLevelFromServerCache::TryLoadAbLevel(int level) {
+  const auto folder = ServerLevelFiles::AbFolder(VarnokConfig::Instance<LevelConfig>().AB_LEVELS_VALUE);
+  return folder ? TryLoad(*folder, level) : nullptr;
+}
+
+std::shared_ptr<Level> LoadLevelFromServerCache::TryLoadServerLevel(int level) {
+  return TryLoad(ServerLevelFiles::Folder(), level);
 }
 
 std::shared_ptr<Level> LoadLevelAssetForTesting::Load(int level) { return LoadAsset("Level", level); }

@@ -32,6 +32,10 @@ class LoadLevelFromServerCache : public Component, public IService<ILevelAsset> 
  public:
   std::shared_ptr<Level> Load(int level) override;
 
+  /// Both give null when there is no usable file.
+  static std::shared_ptr<Level> TryLoadAbLevel(int level);
+  static std::shared_ptr<Level> TryLoadServerLevel(int level);
+
  private:
   LoadLevelAssetFromAddress loadLevelFromAddress;
 

@@ -32,8 +32,8 @@ void GameViewManager::Initialize(BoardEntity& board, SpawnerEntity& tray) {
   spawnerEntity = tray;
   stackHeights = MeasureStacks();
   float reach = 0;
-  for (int i = 0; i <= kAngles; ++i) {
-    boundsByRotation[i] = board.GetMap().GetBounds(i % kAngles * RotateHelper::kStep);
+  for (int i = 0; i <= NUM_ANGLE; ++i) {
+    boundsByRotation[i] = board.GetMap().GetBounds(i % NUM_ANGLE * RotateHelper::kStep);
     reach = std::max(reach, boundsByRotation[i].HalfSizeY());
   }
   tray.GetNode().SetPosition(board.GetNode().Position() - kForward * std::max(minDistance, reach + distanceOffset));
@@ -55,7 +55,7 @@ void GameViewManager::SetTilt(float degrees) {
 }
 
 float GameViewManager::Zoom(float angle) const {
-  const int step = std::min(static_cast<int>(angle / RotateHelper::kStep), kAngles - 1);
+  const int step = std::min(static_cast<int>(angle / RotateHelper::kStep), NUM_ANGLE - 1);
   const Vec2 size =
       glm::mix(boundsByRotation[step].Size(), boundsByRotation[step + 1].Size(), angle / RotateHelper::kStep - step);
   return Excess(size, {defaultWidth, defaultHeight});

@@ -32,7 +32,7 @@ class GameViewManager : public Component {
   bool Reframing() const { return reframing.Active(); }
 
  private:
-  static constexpr int kAngles = 6;
+  static constexpr int NUM_ANGLE = 6;
 
   void OnCreate() override;
   /// How many times larger than the default size the board is at a yaw; at least 1.
@@ -68,7 +68,7 @@ class GameViewManager : public Component {
   Ref<SpawnerEntity> spawnerEntity;
   float defaultCameraSize = 5;
   /// One for each resting angle, and the first again.
-  std::array<MapBounds, kAngles + 1> boundsByRotation;
+  std::array<MapBounds, NUM_ANGLE + 1> boundsByRotation;
   /// What must stay in view, from the board's centre along the camera's axes.
   Rect content;
   /// By cell, as they were when the board last settled: the camera does not chase a merge.

@@ -1,25 +1,18 @@
 #include "engine/reflect/scalar_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
 
 #include "engine/core/fault.h"
+#include "platform/ascii.h"
 
 namespace engine {
 namespace {
 
 [[noreturn]] void Refuse(std::string_view text, std::string_view expected) {
   throw DataError(fmt::format("\"{}\" is not {}", text, expected));
-}
-
-template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
 bool ParseFlag(std::string_view text) {
@@ -30,7 +23,7 @@ bool ParseFlag(std::string_view text) {
 
 std::int64_t ParseEnum(const EnumType& type, std::string_view text) {
   if (const auto named = type.Find(text)) return *named;
-  if (const auto number = ParseNumber<std::int64_t>(text)) return *number;
+  if (const auto number = platform::ParseNumber<std::int64_t>(text)) return *number;
   std::string names;
   for (const EnumType::Value& value : type.values) names += fmt::format("{}{}", names.empty() ? "" : ", ", value.name);
   Refuse(text, fmt::format("a {} ({})", TypeName(*type.id), names));
@@ -44,14 +37,14 @@ void ReadScalar(const Type& type, void* value, std::string_view text) {
       *static_cast<bool*>(value) = ParseFlag(text);
       return;
     case Type::Kind::Integer: {
-      const auto number = ParseNumber<std::int64_t>(text);
+      const auto number = platform::ParseNumber<std::int64_t>(text);
       if (!number) Refuse(text, "a whole number");
       return type.As<IntegerType>().SetChecked(value, *number);
     }
     case Type::Kind::Real: {
       const auto& real = type.As<RealType>();
       const double largest = real.isSingle ? std::numeric_limits<float>::max() : std::numeric_limits<double>::max();
-      const auto number = ParseNumber<double>(text);
+      const auto number = platform::ParseNumber<double>(text);
       if (!number || !(std::abs(*number) <= largest)) Refuse(text, "a number");
       return real.set(value, *number);
     }

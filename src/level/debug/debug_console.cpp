@@ -1,22 +1,14 @@
 #include "level/debug/debug_console.h"
 
-#include <sstream>
-
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "level/debug/device_info.h"
+#include "platform/ascii.h"
 #include "platform/log_history.h"
 #include "sdk/config/game_configs.h"
 
 namespace zantrix {
-
-std::optional<int> ParseWholeNumber(std::string_view text) {
-  std::istringstream stream{std::string(text)};
-  int number = 0;
-  char more = 0;
-  return stream >> number && !(stream >> more) ? std::optional(number) : std::nullopt;
-}
 
 void DebugConsole::OnCreate() {
   // Else there would be nothing to show but errors.
@@ -44,7 +36,7 @@ void DebugConsole::Execute(std::string_view line) {
   Log::Info("> {}", line);
   const std::string_view name = line.substr(0, line.find(' '));
   const auto command = commands.find(name);
-  const std::optional<int> argument = ParseWholeNumber(line.substr(name.size()));
+  const std::optional<int> argument = platform::ParseTypedNumber<int>(line.substr(name.size()));
   if (command != commands.end() && argument) return command->second.run(*argument);
   for (const auto& [known, details] : commands) Log::Info("{} NUMBER: {}", known, details.description);
 }

@@ -54,7 +54,4 @@ class DebugConsolePresenter : public Component {
   FIELDS(DebugConsolePresenter, (Component), debugConsole)
 };
 
-/// The number that a text is, apart from spaces around it.
-std::optional<int> ParseWholeNumber(std::string_view text);
-
 }  // namespace zantrix

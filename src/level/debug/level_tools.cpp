@@ -8,6 +8,7 @@
 #include "framework/audio/vibration.h"
 #include "level/debug/debug_console.h"
 #include "level/loading/loading.h"
+#include "platform/ascii.h"
 #include "player/database.h"
 
 namespace zantrix {
@@ -43,7 +44,7 @@ void UILevelDesign::OnEnable() { tLevel->SetText("LEVEL"); }
 
 void UILevelDesign::OnClick() {
   Service<IVibration>::Impl().Selection();
-  const int typed = ParseWholeNumber(tLevelSelect->Value()).value_or(0);
+  const int typed = platform::ParseTypedNumber<int>(tLevelSelect->Value()).value_or(0);
   OpenLevelScene(typed >= 1 ? typed : Database::Level());
 }
 

@@ -14,6 +14,7 @@ int DailyRewardsClaimedToday();
 class DailyRewardElement : public Component {
  public:
   void SetupButton(bool isReady, bool isClaimed);
+  void ResetElement(bool isReady) { SetupButton(isReady, false); }
   /// Pops the tick in.
   void OnClaimReward();
 

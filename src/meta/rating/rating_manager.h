@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/service.h"
 #include "framework/singleton.h"
 #include "level/end/effect_chain.h"
 #include "meta/rating/rating_popup.h"
@@ -10,7 +11,7 @@
 namespace zantrix {
 
 /// Decides when to ask for a rating, and pays for the one that is given.
-class RatingManager : public SerializedSingleton<RatingManager>, public IRatingProvider {
+class RatingManager : public SerializedSingleton<RatingManager>, public IService<IRatingProvider> {
  public:
   /// Preferences: the wins since the last prompt, and whether there has been one.
   static constexpr std::string_view COUNT_CLEAR_LEVEL_KEY = "RATING_COUNT_CLEAR_LEVEL";

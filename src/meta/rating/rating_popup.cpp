@@ -1,6 +1,10 @@
 #include "meta/rating/rating_popup.h"
 
+#include "framework/service.h"
+
 namespace zantrix {
+
+std::unique_ptr<IRatingProvider> IRatingProvider::MakeDefault() { return std::make_unique<DummyRatingProvider>(); }
 
 void RatingPopup::OnCreate() {
   for (int i = 0; i < std::ssize(stars); ++i) {
@@ -15,7 +19,8 @@ void RatingPopup::SetStar(int count) {
 }
 
 void RatingPopup::Rate() {
-  if (ratingProvider) ratingProvider->Rate(star);
+  IRatingProvider& provider = ratingProvider ? *ratingProvider : Service<IRatingProvider>::Impl();
+  provider.Rate(star);
   PopUp::Hide(this);
 }
 

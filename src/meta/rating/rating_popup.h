@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/ui/button.h"
@@ -10,9 +11,16 @@ namespace zantrix {
 /// Takes the player's rating.
 class IRatingProvider {
  public:
+  static std::unique_ptr<IRatingProvider> MakeDefault();
   virtual ~IRatingProvider() = default;
 
   virtual void Rate(int star) = 0;
+};
+
+/// Stands in where there is no `RatingManager`.
+class DummyRatingProvider : public IRatingProvider {
+ public:
+  void Rate(int /*star*/) override {}
 };
 
 /// A star of the prompt, filled or empty.
@@ -33,7 +41,7 @@ class RatingPopup : public Component, public IPopUp {
  public:
   static constexpr auto kPath = "Assets/Zantrix/Templates/UI/RatingPopup.template";
 
-  /// Without one, rating only closes the popup.
+  /// Without one, the rating goes to the service.
   void SetRatingProvider(Ref<IRatingProvider> provider) { ratingProvider = provider; }
 
  private:

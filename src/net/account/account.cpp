@@ -47,11 +47,11 @@ void CopyBoundIds(const std::string& bindData, UserInfo& user) {
 }  // namespace
 
 void Account::Connect() {
-  NetLink::OnNewSession.Subscribe(Owner::App(), &LogIn);
+  NetLink::OnNewSession.Subscribe(Owner::App(), &StartSession);
   UserDataManager::OnUpdateDataToServer.Subscribe(Owner::App(), &Push);
 }
 
-void Account::LogIn() {
+void Account::StartSession() {
   const ClientData& record = Player().Record();
   CsLogin login;
   login.code = record.userInfo.code;

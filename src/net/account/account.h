@@ -13,7 +13,8 @@ class Account {
   /// Ties the record to the server link for the whole run.
   static void Connect();
 
-  static void LogIn();
+  /// Logs in with the record's account, or asks for one.
+  static void StartSession();
   /// Forgets the account, so that the next login asks for a new one.
   static void ClearToken();
   /// After the server has changed the record: connects afresh and goes to the home screen.

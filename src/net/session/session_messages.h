@@ -12,9 +12,12 @@ struct CSInitSession : CSMessage {
 };
 
 struct SCInitSession : SCMessage {
+  static constexpr int STATE_NEW_SESSION = 0;
+  static constexpr int STATE_OLD_SESSION = 1;
+
   std::string_view GetEvent() const override { return "v_sc_init_session"; }
-  /// 0 for a new session and 1 for an old one. Either starts afresh here.
-  int state = 0;
+  /// Either starts afresh here.
+  int state = STATE_NEW_SESSION;
 
   FIELDS(SCInitSession, (SCMessage), state)
 };

@@ -1,6 +1,5 @@
 #include "sdk/config/conversion.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -15,26 +14,12 @@ namespace {
 using engine::Json;
 using Kind = engine::Type::Kind;
 
-std::string_view Trimmed(const Json& text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  std::string_view view = text.get_ref<const std::string&>();
-  view.remove_prefix(std::min(view.find_first_not_of(kBlanks), view.size()));
-  return view.substr(0, view.find_last_not_of(kBlanks) + 1);
-}
-
-template <class Number>
-std::optional<Number> Parse(std::string_view text) {
-  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
-}
+std::string_view Trimmed(const Json& text) { return platform::Trimmed(text.get_ref<const std::string&>()); }
 
 /// A text must hold a number of the given sort.
 template <class Sort>
 std::optional<double> ToNumber(const Json& value) {
-  if (value.is_string()) return Parse<Sort>(Trimmed(value));
+  if (value.is_string()) return platform::ParseTypedNumber<Sort>(Trimmed(value));
   if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
   if (value.is_number()) return value.get<double>();
   return std::nullopt;

@@ -1,10 +1,10 @@
 #include "sdk/update/force_update.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/assets/assets.h"
 #include "engine/device/device.h"
+#include "platform/ascii.h"
 #include "sdk/config/sdk_configs.h"
 #include "sdk/core/game_obj.h"
 #include "sdk/core/varnok_main.h"
@@ -19,9 +19,7 @@ using engine::Device;
 std::optional<int> TakePart(std::optional<std::string_view>& version) {
   const std::string_view part = version->substr(0, version->find('.'));
   version = part.size() < version->size() ? std::optional(version->substr(part.size() + 1)) : std::nullopt;
-  int number = 0;
-  const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
-  return error == std::errc() && end == part.data() + part.size() ? std::optional(number) : std::nullopt;
+  return platform::ParseNumber<int>(part);
 }
 
 }  // namespace
@@ -54,7 +52,7 @@ void CorePopupForceUpdate::OnStart() {
 void VarnokPopupForceUpdate::OnCreate() {
   GetNode().MakePersistent();
   for (engine::Button* button : updateButtons) button->onClick.Subscribe(this, &ButtonUpdate);
-  cancelButton->onClick.Subscribe(this, [this] { GetNode().SetActive(false); });
+  cancelButton->onClick.Subscribe(this, [this] { ButtonCancel(); });
 }
 
 void VarnokPopupForceUpdate::ShowChoices(bool canCancel) const {

@@ -52,6 +52,7 @@ class VarnokPopupForceUpdate : public engine::Component {
 
   void ShowChoices(bool canCancel) const;
   static void ButtonUpdate();
+  void ButtonCancel() { GetNode().SetActive(false); }
 
   engine::Ref<engine::Node> groupOkCancel;
   engine::Ref<engine::Node> groupOk;

@@ -17,10 +17,12 @@ void LetPiggyBankFollow() { Global<Announcements>().canShowPiggyBank = true; }
 
 }  // namespace
 
+bool GetPopup::IsUIPackEnabled() { return VarnokConfig::Instance<UIPackConfig>().enableUIPack; }
+
 void GetPopup::OnCreate() { UIPack::OnClosed.Subscribe(this, LetPiggyBankFollow); }
 
 void GetPopup::OnStart() {
-  if (VarnokConfig::Instance<UIPackConfig>().enableUIPack) {
+  if (IsUIPackEnabled()) {
     AnnounceOnce(PackName::WelcomePack, Database::UIPackData().dayWelcomePack, DayNumber::Utc());
     AnnounceOnce(PackName::GreetingPack, Database::UIPackData().dayGreetingPack, DayNumber::Utc());
     AnnounceOnce(PackName::SuperHexPack, Database::UIPackData().level, Database::SuperHexBundle().levelToUnlock);

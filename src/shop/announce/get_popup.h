@@ -20,6 +20,10 @@ struct PackLevelUnlock : PackEntry {
 /// Announces offers when the home screen starts: each limited pack once a UTC day and the bundle once a window, if the
 /// remote configuration allows it, and after them a piggy bank that has reopened.
 class GetPopup : public Component {
+ public:
+  static bool IsUIPackEnabled();
+
+ private:
   void OnCreate() override;
   void OnStart() override;
 

@@ -11,11 +11,13 @@ void UIBoosterPurchase::Set(const IGift& gift) {
   value->SetText("x" + gift.ToText());
 }
 
+void UIBoosterExpandPurchase::Set(std::string price) { label->SetText(std::move(price)); }
+
 void BoosterAdsAdapter::Bind(UIBoosterPurchase& view, BoosterAds& offer) const { view.Set(*offer.gift); }
 
 void BoosterCoinAdapter::Bind(UIBoosterExpandPurchase& view, BoosterCoin& offer) const {
   view.Set(*offer.gift);
-  view.label->SetText(FormatAmount(offer.price));
+  view.Set(FormatAmount(offer.price));
 }
 
 void BoosterIapAdapter::Bind(UIBoosterExpandPurchase& view, BoosterIap& offer) const {

@@ -25,6 +25,9 @@ class UIBoosterPurchase : public UIPurchasable {
 /// The same with a price.
 class UIBoosterExpandPurchase : public UIBoosterPurchase {
  public:
+  using UIBoosterPurchase::Set;
+  void Set(std::string price);
+
   Ref<Text> label;
 
   FIELDS(UIBoosterExpandPurchase, (UIBoosterPurchase), label)

@@ -3,10 +3,19 @@
 #include <utility>
 
 #include "engine/reflect/type.h"
+#include "engine/ui/scroll_view.h"
 #include "shop/adapter.h"
 #include "shop/screen/element_shop_manager.h"
 
 namespace zantrix {
+
+UIPurchasable& DummyIAPPoolManager::Get(const IPurchasable& offer, Node& parent) const {
+  return ElementShopManager::Get(offer, &parent);
+}
+
+void DummyIAPPoolManager::Release(Ref<UIPurchasable> view) const {
+  if (view) view->GetNode().DestroyNow();
+}
 
 IAPPoolManager::IAPPoolManager(const Offers& offers, Ref<Node> container) : container(container) {
   for (const Offer& offer : offers) {
@@ -53,6 +62,10 @@ void PackCellView::Clear() {
 void AdvanceScrollView::LoadData(std::vector<IapCellData> pages) {
   data = std::move(pages);
   scroller->SetDelegate(this);
+}
+
+void AdvanceScrollView::ScrollToTop() {
+  MoveScrollViewToItem(scroller->Get<ScrollView>()->GetAxis() == ScrollAxis::Horizontal ? CellCount() - 1 : 0);
 }
 
 Node& AdvanceScrollView::CellView(RecyclingList& list, int index) {

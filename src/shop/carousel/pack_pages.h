@@ -10,17 +10,35 @@
 
 namespace zantrix {
 
+/// Lends the views of offers to the pages of a carousel.
+class IIAPPoolManager {
+ public:
+  virtual ~IIAPPoolManager() = default;
+
+  /// An active view for the offer's class, under `parent`.
+  virtual UIPurchasable& Get(const IPurchasable& offer, Node& parent) const = 0;
+  virtual void Release(Ref<UIPurchasable> view) const = 0;
+  /// Destroys the views that it keeps.
+  virtual void ClearAllData() const = 0;
+};
+
+/// Keeps nothing: a view is made for each page, and destroyed when it comes back.
+class DummyIAPPoolManager : public IIAPPoolManager {
+ public:
+  UIPurchasable& Get(const IPurchasable& offer, Node& parent) const override;
+  void Release(Ref<UIPurchasable> view) const override;
+  void ClearAllData() const override {}
+};
+
 /// The views of one carousel's offers, one for each class. Those that are not on a page wait in a container.
-class IAPPoolManager {
+class IAPPoolManager : public IIAPPoolManager {
  public:
   /// Throws for two offers of one class.
   IAPPoolManager(const Offers& offers, Ref<Node> container);
 
-  /// Moves the view of the offer's class under `parent` and switches it on.
-  UIPurchasable& Get(const IPurchasable& offer, Node& parent) const;
-  void Release(Ref<UIPurchasable> view) const;
-  /// Destroys the views.
-  void ClearAllData() const;
+  UIPurchasable& Get(const IPurchasable& offer, Node& parent) const override;
+  void Release(Ref<UIPurchasable> view) const override;
+  void ClearAllData() const override;
 
  private:
   std::map<std::type_index, Ref<UIPurchasable>> dict;
@@ -31,7 +49,7 @@ class IAPPoolManager {
 struct IapCellData {
   float cellSize = 0;
   Offer purchasable;
-  std::shared_ptr<IAPPoolManager> iapPoolManager;
+  std::shared_ptr<IIAPPoolManager> iapPoolManager = std::make_shared<DummyIAPPoolManager>();
 };
 
 /// The holder of a page in sight, which borrows the offer's view from the pool.
@@ -47,7 +65,7 @@ class PackCellView : public Component {
   Ref<Node> container;
 
   Ref<UIPurchasable> uiPurchasable;
-  std::shared_ptr<IAPPoolManager> pool;
+  std::shared_ptr<IIAPPoolManager> pool;
 
   FIELDS(PackCellView, (Component), container)
 };
@@ -57,6 +75,11 @@ class AdvanceScrollView : public Component, public IRecyclingListDelegate {
  public:
   /// Starts at the first page.
   void LoadData(std::vector<IapCellData> pages);
+  /// Replaces the pages by as many others. Those in sight stay as they are until they next come into it.
+  void UpdateData(std::vector<IapCellData> pages) { data = std::move(pages); }
+  void MoveScrollViewToItem(int index) { scroller->JumpTo(index); }
+  /// Goes to the top right corner at once, which in a row of pages is the last one.
+  void ScrollToTop();
   void ScrollToItem(int index, float seconds, Callback onArrived) { scroller->JumpTo(index, seconds, onArrived); }
   int GetCurrentCellViewIndexAtPosition() const { return scroller->CurrentIndex(); }
 

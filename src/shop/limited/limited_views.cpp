@@ -13,12 +13,16 @@ void UILimitTimePurchasable::Show(const LimitedPack& pack) {
 }
 
 void UILimitTimePurchasable::OnCreate() {
-  monoCountdown->RegistryExpireTime({this, [this] { SetGreyedOut(*uiEffectManager, true); }});
+  monoCountdown->RegistryExpireTime({this, [this] { BlockPack(); }});
 }
 
 void UILimitTimePurchasable::SetExpireTime(DateTime time) { CountDownTo(*monoCountdown, time); }
 
-void UILimitTimePurchasable::SetupPack() { SetGreyedOut(*uiEffectManager, !purchasable || !purchasable->Available()); }
+void UILimitTimePurchasable::SetupPack() { purchasable && purchasable->Available() ? UnBlockPack() : BlockPack(); }
+
+void UILimitTimePurchasable::BlockPack() { SetGreyedOut(*uiEffectManager, true); }
+
+void UILimitTimePurchasable::UnBlockPack() { SetGreyedOut(*uiEffectManager, false); }
 
 void ExpireTimeInPackButton::OnEnable() {
   const Offer& offer = buttonPack->Purchasable();

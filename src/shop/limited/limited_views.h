@@ -21,6 +21,9 @@ class UILimitTimePurchasable : public UIStorePack {
   void SetupPack();
 
  private:
+  void BlockPack();
+  void UnBlockPack();
+
   Ref<MonoCountdown> monoCountdown;
   Ref<UIEffectManager> uiEffectManager;
 

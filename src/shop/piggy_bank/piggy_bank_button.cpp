@@ -4,6 +4,7 @@
 
 #include "engine/ui/text.h"
 #include "framework/widgets/simple_slider.h"
+#include "meta/coins/amount.h"
 #include "shop/buy_pack_signal.h"
 #include "shop/piggy_bank/piggy_bank_data.h"
 #include "shop/piggy_bank/piggy_bank_reward.h"
@@ -27,6 +28,11 @@ void PiggyBankDataManager::OnCreate() {
 }
 
 void PiggyBankNotification::SetNotification() { notification->SetActive(PiggyBankData::CanBuy()); }
+
+void ButtonPiggyBank::AddStoredCoin() {
+  PiggyBankData::SetStoredCoin(SaturatingSum(PiggyBankData::StoredCoin(), PiggyBankData::COIN_REWARD));
+  if (const auto dot = PiggyBankNotification::Instance()) dot->SetNotification();
+}
 
 void ButtonPiggyBank::OnEnable() {
   MessageBus::Subscribe<IBuyPackSignal>(this, [this](const IBuyPackSignal&) { OnBuyPack(); });

@@ -40,6 +40,11 @@ class PiggyBankNotification : public SerializedSingleton<PiggyBankNotification> 
 
 /// Shows the savings at home, and is gone while the bank is closed.
 class ButtonPiggyBank : public Component {
+ public:
+  /// Saves what a won level would, even while the bank is closed.
+  void AddStoredCoin();
+
+ private:
   void OnEnable() override;
   void OnDisable() override;
 

@@ -16,6 +16,43 @@ std::string ColorAt(const Bitmap& picture, IVec2 pixel) {
   return fmt::format("#{:02X}{:02X}{:02X}", rgb[0], rgb[1], rgb[2]);
 }
 
+/// Cells and stacks without the game behind them. The black stack stands nearest the player.
+constexpr auto kBoard = R"(
+children:
+  - {name: Backdrop, components: {Backdrop: {}}}
+  - {name: Camera, position: [0, 16.4, -11.5], rotation: [55, 0, 0], components: {Camera: {orthographicSize: 4.8}}}
+  - name: Cell
+    position: [$x, 0, $z]
+    each:
+      - {x: -1.71, z: 0.987, low: $hexGreen, high: $hexRed}
+      - {x: -1.71, z: -0.987, low: "", high: ""}
+      - {x: -0.855, z: -0.494, low: $hexBlue, high: $hexYellow}
+      - {x: 0, z: 1.975, low: $hexYellow, high: $hexBlue}
+      - {x: 0, z: 0.987, low: $hexOrange, high: $hexViolet}
+      - {x: 0, z: 0, low: "", high: ""}
+      - {x: 0, z: -1.975, low: $hexCyan, high: $hexBlack}
+      - {x: 0.855, z: -1.481, low: $hexViolet, high: $hexOrange}
+      - {x: 1.71, z: 0.987, low: $hexBlack, high: $hexCyan}
+      - {x: 1.71, z: 0, low: $hexRed, high: $hexGreen}
+    children:
+      - {name: Base, components: {MeshRenderer: {mesh: cell_base, material: {color: $cell}}}}
+      - {name: Rim, components: {MeshRenderer: {mesh: cell_rim}}}
+      - name: Stack
+        when: $low
+        children:
+          - {name: Shadow, position: [0.04, 0.01, -0.04], components: {BlobShadow: {}}}
+          - name: Piece
+            each: [{y: 0.055, color: $low}, {y: 0.165, color: $low}, {y: 0.275, color: $low},
+                   {y: 0.385, color: $high}, {y: 0.495, color: $high}, {y: 0.605, color: $high}]
+            position: [0, $y, 0]
+            components: {MeshRenderer: {mesh: hex_piece, material: {color: $color}}}
+          - name: Count
+            position: [0, 0.67, 0]
+            rotation: [90, 0, 0]
+            scale: 0.01
+            rect: {size: [52, 52]}
+            components: {Shape: {radius: 999}, Text: {text: "3", size: 40, color: $high}})";
+
 class Rendering : public SceneTest {
  protected:
   static std::string ColorOver(Vec3 point) {
@@ -29,7 +66,7 @@ class Rendering : public SceneTest {
   const Vec3 kPieceTop{0.35f, 0.66f, -1.975f};
   const Vec3 kCountDisc{0.2f, 0.67f, -1.975f};
   const Vec3 kSky{0, 0, -4};
-  Node& board = Assets::Spawn("Showcase/Board");
+  Node& board = Spawn(kBoard);
 };
 
 TEST_F(Rendering, TheWorldLiesBetweenTheCanvasesInItsExactColours) {

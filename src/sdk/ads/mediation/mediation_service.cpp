@@ -60,11 +60,14 @@ void MediationService::HideBanner() {
   network.SetBannerVisible(false);
 }
 
+void MediationService::LoadInterstitial() {
+  if (started) loader->Load(AdFormat::Interstitial);
+}
+
 void MediationService::ShowInterstitial(Callback onInterstitialClosed, Callback onFail, AdInfo info) {
   if (!IsInterstitialReady()) {
     onFail();
-    if (started) loader->Load(AdFormat::Interstitial);
-    return;
+    return LoadInterstitial();
   }
 
   constexpr double kImpressionsPerMille = 1000;
@@ -105,7 +108,7 @@ double MediationService::Revenue(AdType type) const {
 }
 
 void MediationService::Handle(const AdEvent& event) {
-  if (!Serves(event.format)) return;
+  if (!listening || !Serves(event.format)) return;
   const AdType type = ToAdType(event.format);
   Debug(fmt::format("{} event {} {}", engine::EnumName(type), static_cast<int>(event.kind), event.error));
 

@@ -20,8 +20,13 @@ struct AdInfo {
 /// What the wrappers of the two networks have in common: the rules of showing, and the reports.
 class MediationService : public engine::Object {
  public:
+  /// From now on the network's events are ignored.
+  void UnregisterEvent() { listening = false; }
+
   void ShowBanner();
   void HideBanner();
+  /// Does nothing before the start.
+  void LoadInterstitial();
   bool IsInterstitialReady() const { return IsReady(platform::AdFormat::Interstitial); }
   bool IsRewardedVideoReady() const { return IsReady(platform::AdFormat::Rewarded); }
   void ShowInterstitial(engine::Callback onInterstitialClosed, engine::Callback onFail, AdInfo info);
@@ -57,6 +62,7 @@ class MediationService : public engine::Object {
   platform::IAdNetwork& network;
   const MediationNames& names;
   bool started = false;
+  bool listening = true;
   PendingShow interstitial;
   std::map<AdType, AdInfo> adInfos;
   std::map<AdType, double> revenues;

@@ -140,7 +140,6 @@ const rewardSounds = () => ({
   // Arriving coins and stars are played at double volume, many in a row.
   coin: effect(-18, DRY, run(bell, 'G6 C7', 0.045, { length: 0.045 })),
   star: effect(-17, ROOM, run(bell, 'C6 G6 D7', 0.035, { length: 0.08 })),
-  coin_spend: effect(-12, ROOM, run(metal, 'C7 A6 G6 E6', 0.05, { fade: 0.85 })),
   reward: effect(-7, HALL,
     run(marimba, 'C5 E5 G5 C6', 0.075),
     at(0.3, run(bell, 'C6 E6 G6', 0.01), 0.45),
@@ -153,10 +152,6 @@ const rewardSounds = () => ({
     at(0.5, sparkle(), 0.3),
   ),
   heart: effect(-10, ROOM, glide('C4', 'C5', 0.12), at(0.1, run(marimba, 'E5 A5', 0.08))),
-  heart_break: effect(-10, ROOM,
-    at(0, burst(2800, 1200, 0.07), 0.7),
-    at(0.03, run(pluck, 'C5 A4 E4', 0.12, { length: 0.13 })),
-  ),
   wheel_tick: effect(-15, DRY, block('E6', 0.008), at(0, block('E5', 0.01), 0.6)),
   wheel_win: effect(-6, HALL,
     run(marimba, 'G5 C6 G5 C6 G5 C6 E6', 0.065),

@@ -29,10 +29,6 @@ class Event {
     Remove([](const Entry&) { return true; });
   }
 
-  bool HasSubscribers() const {
-    return std::ranges::any_of(entries, [](const auto& entry) { return entry->owner.IsAlive(); });
-  }
-
   void Raise(Args... args) const {
     for (const auto& entry : std::vector(entries)) {
       if (entry->owner.IsAlive()) Guarded([&] { entry->function(args...); });

@@ -74,7 +74,6 @@ class Node final : public Object {
   bool IsWithin(const Node& ancestor) const;
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
-  void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
   /// The nearest descendant of that name. In "A/B", B is looked for below A.
   Ref<Node> Find(std::string_view path) const;

@@ -37,14 +37,6 @@ std::string_view EnumName(Enum value) {
   return TypeOf<Enum>().template As<EnumType>().NameOf(static_cast<std::int64_t>(value));
 }
 
-/// A deep copy, for records that hold pointers.
-template <class T>
-T DeepCopy(const T& value) {
-  T copy{};
-  CopyValue(TypeOf<T>(), &copy, &value);
-  return copy;
-}
-
 namespace detail {
 
 using Kind = Type::Kind;

@@ -15,11 +15,6 @@ std::optional<RayHit> Collider::Raycast(const Ray& ray) {
   return nearest;
 }
 
-void Collider::SetBox(Vec3 newCenter, Vec3 newSize) {
-  center = newCenter;
-  size = newSize;
-}
-
 void Collider::OnEnable() { Roster<Collider>::Join(*this); }
 
 void Collider::OnDisable() { Roster<Collider>::Leave(*this); }

@@ -20,8 +20,6 @@ class Collider : public Component {
   /// The nearest hit on any collider. A ray does not hit a box that it starts in.
   static std::optional<RayHit> Raycast(const Ray& ray);
 
-  void SetBox(Vec3 newCenter, Vec3 newSize);
-
  private:
   void OnEnable() override;
   void OnDisable() override;

@@ -10,7 +10,6 @@ namespace engine {
 class MeshRenderer : public Component {
  public:
   const MeshRef& GetMesh() const { return mesh; }
-  void SetMesh(MeshRef value) { mesh = std::move(value); }
 
   const SharedMaterial& GetMaterial() const { return material; }
   void SetMaterial(SharedMaterial value) { material = std::move(value); }

@@ -51,7 +51,6 @@ class CanvasGroup : public GraphicModifier {
   void SetInteractable(bool value) { interactable = value; }
   /// When false, the pointer passes through.
   bool BlocksRaycasts() const { return blocksRaycasts; }
-  void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
 
  private:
   void Modify(DrawList& list, Reach reach) const override;

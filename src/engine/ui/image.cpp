@@ -16,10 +16,6 @@ Rect FitInside(const Rect& area, Vec2 proportions) {
 
 }  // namespace
 
-void Image::SetNativeSize() {
-  if (sprite) GetNode().SetSize(sprite.Size());
-}
-
 void Image::Draw(DrawList& list, const Rect& rect) const {
   if (rect.Empty() || !list.Shows(rect)) return;
   if (sprite && Sliced()) {

@@ -10,8 +10,6 @@ class Image : public Graphic {
  public:
   const Sprite& GetSprite() const { return sprite; }
   void SetSprite(Sprite value) { sprite = std::move(value); }
-  /// Sizes the node to the sprite.
-  void SetNativeSize();
 
   /// How far a tiled image has scrolled, in tiles.
   Vec2 TileOffset() const { return tileOffset; }

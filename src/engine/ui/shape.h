@@ -9,8 +9,6 @@ namespace engine {
 /// A smooth rounded rectangle, pill or circle that needs no art. The colour's alpha fades all of it.
 class Shape : public Graphic {
  public:
-  void SetRadius(float value) { radius = Vec4(value); }
-  void SetBottomColor(std::optional<Color> value) { bottomColor = value; }
   void SetOutline(float width) { outline = width; }
   void SetOutlineColor(Color value) { outlineColor = value; }
 

@@ -31,19 +31,12 @@ class Text : public Graphic {
 
   float FontSize() const { return size; }
   void SetFontSize(float value) { size = value; }
-  TextAlign Align() const { return align; }
-  void SetAlign(TextAlign value) { align = value; }
-  VerticalAlign GetVerticalAlign() const { return verticalAlign; }
-  void SetVerticalAlign(VerticalAlign value) { verticalAlign = value; }
   bool Wraps() const { return wrap; }
   void SetWrap(bool value) { wrap = value; }
-  bool BestFit() const { return bestFit; }
   void SetBestFit(bool value) { bestFit = value; }
   void SetMinSize(float value) { minSize = value; }
-  bool RichText() const { return richText; }
   void SetRichText(bool value) { richText = value; }
   void SetOutline(float width) { outline = width; }
-  Color OutlineColor() const { return outlineColor; }
   void SetOutlineColor(Color value) { outlineColor = value; }
 
   // Measures, in the node's own space. They need no GL and are cached.

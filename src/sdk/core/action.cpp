@@ -24,8 +24,6 @@ void Pump() {
 
 void VAction::InitVAction() { VGameObj::OnFrame.Subscribe(engine::Owner::App(), Pump); }
 
-std::size_t VAction::QueuedCount() { return engine::Global<ActionQueue>().Count(); }
-
 void VAction::Schedule() { engine::Global<ActionQueue>().Enqueue(shared_from_this()); }
 
 void VAction::Cancel() { engine::Global<ActionQueue>().Remove(weak_from_this().lock()); }

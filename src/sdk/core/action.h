@@ -19,7 +19,6 @@ class VAction : public std::enable_shared_from_this<VAction> {
 
   /// Starts the pump.
   static void InitVAction();
-  static std::size_t QueuedCount();
 
   virtual std::exception_ptr Exception() const = 0;
   virtual bool Done() const = 0;

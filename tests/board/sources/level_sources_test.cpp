@@ -38,6 +38,14 @@ TEST_F(LevelSources, TheGroupsFileComesBeforeTheServersAndThatBeforeTheBuiltInLe
   }
 }
 
+TEST_F(LevelSources, TheDevelopersSourcesReadTheirOwnFoldersWithoutALimit) {
+  Start();
+  EXPECT_NE(ServerLevelFiles::Encode(*LoadLevelForRecording().Load(1)),
+            ServerLevelFiles::Encode(*LoadLevelAssetForTesting().Load(1)));
+  EXPECT_EQ(NameOf(401), "level 400");
+  EXPECT_THROW(LoadLevelAssetForTesting().Load(401), DataError);
+}
+
 TEST_F(LevelSources, AGroupValueCannotLeadOutOfItsFolder) {
   options.config = {"AB_LEVELS_VALUE=\"../elsewhere\""};
   Start();

@@ -36,27 +36,51 @@ void GameLogicOfAFrame(benchmark::State& state) {
 }
 BENCHMARK(GameLogicOfAFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-void FramesFromPlayToTheNextLevel(benchmark::State& state) {
+/// Draws every frame from the game's start, and times those of `play`, which begins on the home screen.
+Samples TimeDrawnFrames(int level, const std::function<void(Driver&)>& play) {
   Samples frames;
+  Driver driver(PlayerAt(level));
+  driver.Options().afterFrame = [&](auto logic) {
+    const auto start = Samples::Clock::now();
+    Renderer::DrawOffscreen();
+    frames.Add(logic + (Samples::Clock::now() - start));
+  };
+  driver.Settle();
+  frames = {};
+  play(driver);
+  return frames;
+}
+
+void FramesFromPlayToTheNextLevel(benchmark::State& state) {
   for (auto _ : state) {
-    Driver driver(PlayerAt(2));
-    driver.Options().afterFrame = [&](auto logic) {
-      const auto start = Samples::Clock::now();
-      Renderer::DrawOffscreen();
-      frames.Add(logic + (Samples::Clock::now() - start));
-    };
-    driver.Settle();
-    frames = {};
-    Tap(driver, "PLAY");
-    driver.Settle();
-    Autoplay(driver);
-    driver.Settle();
-    Tap(driver, "NEXT");
-    driver.Settle();
+    Samples frames = TimeDrawnFrames(2, [](Driver& driver) {
+      Tap(driver, "PLAY");
+      driver.Settle();
+      Autoplay(driver);
+      driver.Settle();
+      Tap(driver, "NEXT");
+      driver.Settle();
+    });
+    state.SetLabel(fmt::format("longest {:.0f} ms (bar 50); median {:.1f} ms", frames.Longest(), frames.Median()));
   }
-  state.SetLabel(fmt::format("longest {:.0f} ms (bar 50); median {:.1f} ms", frames.Longest(), frames.Median()));
 }
 BENCHMARK(FramesFromPlayToTheNextLevel)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void FirstOpeningOfThePopupsAtHome(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string label = "longest frames (bar 50):";
+    for (const char* button : {"Settings", "Avatar", "Daily", "Tasks", "Wheel", "PiggyBankButton", "WelcomePackButton",
+                               "SuperHexBundleButton", "NoAds", "ShopTab", "RankTab"}) {
+      Samples frames = TimeDrawnFrames(12, [button](Driver& driver) {
+        Tap(driver, button);
+        driver.Wait(1);
+      });
+      label += fmt::format(" {} {:.0f} ms;", button, frames.Longest());
+    }
+    state.SetLabel(label);
+  }
+}
+BENCHMARK(FirstOpeningOfThePopupsAtHome)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The scripted player stands in for the window, so this includes writing the frame as a PNG.
 void ProcessStartToFirstFrame(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "board/cells/tile_entity.h"
+#include "level/tutorials/tutorial_levels.h"
 #include "levels/kind.h"
 
 namespace zantrix::levels {
@@ -21,7 +22,8 @@ class Audit {
     for (int cell = 0; cell < level.map->Size(); ++cell) {
       CheckLinks(cell);
       CheckOpens(cell);
-      CheckStack(cell);
+      // The stacks of a lesson are staged for it.
+      if (!dynamic_cast<const TeachingLevel*>(&level)) CheckStack(cell);
     }
     CheckRoom();
     for (const auto& goal : level.requirements) CheckGoal(dynamic_cast<const CountRequirement&>(*goal));

@@ -14,7 +14,7 @@
 namespace zantrix::levels {
 namespace {
 
-constexpr int kMostTries = 20000;
+constexpr int kMostTries = 1'000'000;
 constexpr int kLeastCellsForTurns = 18;
 /// How far the number of plain cells may lie from the brief's.
 constexpr int kPlainCellsSlack = 2;
@@ -77,7 +77,7 @@ bool Draft::Draw() {
 
   int stacks = std::lround(CountCells(open) * chance.Range(kShareOfStacks.x, kShareOfStacks.y));
   for (const Orbit& orbit : open) {
-    if (std::ssize(orbit) > stacks + 1 || stacks <= 0) continue;
+    if (std::ssize(orbit) > stacks + 1 || stacks <= 0 || StandsBeforeLock(orbit)) continue;
     stacks -= orbit.size();
     dressings.push_back(Dress(Kind::plain, orbit));
   }
@@ -124,6 +124,18 @@ bool Draft::LeavesGoodPlay(const std::vector<Orbit>& open) const {
     if (dressing.kind == Kind::portal && dressing.cells.size() < kMostOfRareKind) return beside >= 3;
     if (dressing.kind == Kind::portal || dressing.kind == Kind::chains) return beside >= 2;
     return !IsCover(dressing.kind) || beside >= 2 || links.size() >= 3;
+  });
+}
+
+/// A stack there would hide the lock's number.
+bool Draft::StandsBeforeLock(const Orbit& orbit) const {
+  const auto& tiles = brief.shape->GetMap().Tiles;
+  const auto hidden = [&](int lock) {
+    const IVec2 before = tiles[lock]->coordinate - IVec2(0, 1);
+    return std::ranges::any_of(orbit, [&](int cell) { return tiles[cell]->coordinate == before; });
+  };
+  return std::ranges::any_of(dressings, [&](const Dressing& dressing) {
+    return IsLock(dressing.kind) && std::ranges::any_of(dressing.cells, hidden);
   });
 }
 
@@ -229,7 +241,7 @@ std::string Draft::BoardText() const {
     if (board.back() == '\n' && character != '\n') board += "  ";
     board += character == '.' ? *symbol++ : character;
   }
-  return board + "legend:\n" + legend;
+  return board + (legend.empty() ? "" : "legend:\n") + legend;
 }
 
 std::string Draft::Text(const Deal& deal, int target) const {

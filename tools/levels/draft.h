@@ -38,6 +38,7 @@ class Draft {
   bool PlaceSpecialCells(std::vector<Orbit>& open);
   bool Place(Kind kind, int mostCells, std::vector<Orbit>& open);
   bool LeavesGoodPlay(const std::vector<Orbit>& open) const;
+  bool StandsBeforeLock(const Orbit& orbit) const;
   Dressing Dress(Kind kind, Orbit cells);
   HexColors DrawStack(int groups);
   /// How many of the palette every deal has from the start. Only those stand on the board.

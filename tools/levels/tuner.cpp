@@ -8,20 +8,21 @@
 namespace zantrix::levels {
 namespace {
 
-constexpr int kMostDrafts = 4;
+constexpr int kMostDrafts = 8;
 constexpr int kMostDealsPerDraft = 3;
 constexpr int kScoutingGames = 12;
 /// In rungs of the ladder of deals, for the first game. Later steps are shorter.
 constexpr float kFirstScoutingStep = 5;
-/// A deal gets the second half of its games only if the first has not ruled it out.
-constexpr int kGamesPerDeal = 32;
-constexpr float kHopeless = 0.22f;
+/// A deal gets its games in rounds, for as long as its miss stays below the round's bound.
+constexpr int kGamesPerRound = 16;
+constexpr float kPromising[] = {0.25f, 0.13f};
 constexpr float kGoodEnough = 0.07f;
+constexpr float kLenience = 0.015f;
 constexpr int kTargetStep = 10;
-/// What it costs, in win rate, to double the target, and to take a move more than is comfortable.
+/// What it costs, in win rate, to double the target, and for a win to take a move more than is comfortable.
 constexpr float kCostOfOtherTarget = 0.12f;
-constexpr float kCostOfMove = 0.006f;
-constexpr float kComfortableMoves = 85;
+constexpr float kCostOfMove = 0.015f;
+constexpr int kComfortableMoves = 90;
 
 /// Tunes one draft. Its games are played to the longest target, and so tell how every shorter one would have gone.
 class Trial {
@@ -36,7 +37,7 @@ class Trial {
       const TunedLevel level = Try(rung);
       if (!best || level.miss < best->miss) best = level;
       rung += level.winRate > brief.winRate ? 1 : -1;
-      const bool untried = rung >= 0 && rung < std::ssize(games) && std::ssize(games[rung]) < kGamesPerDeal / 2;
+      const bool untried = rung >= 0 && rung < std::ssize(games) && std::ssize(games[rung]) < kGamesPerRound;
       if (best->miss <= kGoodEnough || std::abs(level.winRate - brief.winRate) < kGoodEnough / 2 || !untried) break;
     }
     return *best;
@@ -60,10 +61,11 @@ class Trial {
   }
 
   TunedLevel Try(int rung) {
-    while (games[rung].size() < kGamesPerDeal / 2) Play(rung);
-    if (TunedLevel early = BestTarget(rung); early.miss > kHopeless) return early;
-    while (games[rung].size() < kGamesPerDeal) Play(rung);
-    return BestTarget(rung);
+    for (std::size_t round = 0;; ++round) {
+      while (games[rung].size() < (round + 1) * kGamesPerRound) Play(rung);
+      const TunedLevel level = BestTarget(rung);
+      if (round == std::size(kPromising) || level.miss > kPromising[round]) return level;
+    }
   }
 
   TunedLevel BestTarget(int rung) const {
@@ -78,15 +80,17 @@ class Trial {
   TunedLevel Judge(int rung, int target) const {
     float wins = 0;
     float moves = 0;
+    float tiresomeMoves = 0;
     for (const Game& game : games[rung]) {
       const std::optional<int> taken = game.MovesToWin(target);
       wins += taken.has_value();
       moves += taken.value_or(0);
+      tiresomeMoves += std::max(0, taken.value_or(0) - kComfortableMoves);
     }
     TunedLevel level{draft.Text(brief.deals[rung], target), wins / games[rung].size(), moves / std::max(wins, 1.0f)};
     level.miss = std::abs(level.winRate - brief.winRate) +
                  kCostOfOtherTarget * std::abs(std::log2(static_cast<float>(target) / brief.target)) +
-                 kCostOfMove * std::max(0.0f, level.moves - kComfortableMoves);
+                 kCostOfMove * tiresomeMoves / std::max(wins, 1.0f);
     return level;
   }
 
@@ -102,7 +106,8 @@ class Trial {
 
 TunedLevel Tune(Arena& arena, const Brief& brief) {
   TunedLevel best = Trial(arena, brief, 0).Run();
-  for (int attempt = 1; attempt < kMostDrafts && best.miss > kGoodEnough; ++attempt) {
+  // It grows less particular with every draft.
+  for (int attempt = 1; attempt < kMostDrafts && best.miss > kGoodEnough + attempt * kLenience; ++attempt) {
     best = std::ranges::min(best, Trial(arena, brief, attempt).Run(), {}, &TunedLevel::miss);
   }
   return best;

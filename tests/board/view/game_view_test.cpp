@@ -1,8 +1,12 @@
+#include <set>
+
 #include "board/geometry/hexagon.h"
 #include "board/view/game_view_manager.h"
 #include "engine/core/screen.h"
 #include "engine/render/camera.h"
 #include "level/score/canvas_in_game.h"
+#include "levels/project_files.h"
+#include "player/constants.h"
 #include "support/level_fixture.h"
 #include "support/levels.h"
 
@@ -19,6 +23,20 @@ std::string Columns(const std::vector<int>& heights) {
     for (int row = 0; row < heights[x]; ++row) lines[tallest - heights[x] + 2 * row][2 * x] = '.';
   }
   return fmt::format("{{target: 99, colors: {{RED: {{}}}}, board: \"{}\"}}", fmt::join(lines, "\\n"));
+}
+
+/// The boards of the built-in levels, bare.
+std::set<std::string> OneLevelOfEachLayout() {
+  std::set<std::string> bare;
+  for (int number = 1; number <= BuildConstant::MAX_LEVEL; ++number) {
+    const std::string text = levels::ReadFile(levels::LevelFile(number));
+    const std::size_t first = text.find('\n', text.find("board:"));
+    std::string drawing = text.substr(first, std::min(text.find("legend:"), text.find("colors:")) - first);
+    std::ranges::replace_if(
+        drawing, [](char symbol) { return !std::isspace(symbol); }, '.');
+    bare.insert("target: 99\ncolors: {RED: {}}\nboard: |2" + drawing);
+  }
+  return bare;
 }
 
 struct Extent {
@@ -51,12 +69,16 @@ Rect TrayOnScreen() {
 }
 
 TEST_F(BoardView, BoardTrayAndBarsKeepApartAndFillTheScreenAtEveryTurn) {
+  // With the share of the room that each should fill. A lopsided board needs more of it to turn in.
+  std::map<std::string, float> boards;
+  for (const std::string& level : OneLevelOfEachLayout()) boards[level] = 0.8f;
   const std::vector<int> shapes[] = {{3, 4, 3},       {3, 4, 5, 4, 3},       {4, 5, 6, 7, 6, 5, 4},
                                      {5, 6, 7, 6, 5}, {2, 3, 2, 3, 2, 3, 2}, {6, 7, 6}};
-  for (const auto& shape : shapes) {
-    Play(Columns(shape));
+  for (const auto& shape : shapes) boards[Columns(shape)] = 0.9f;
+  for (const auto& [level, leastFill] : boards) {
+    Play(level);
     for (const IVec2& window : {IVec2(540, 1260), IVec2(720, 960), IVec2(540, 960)}) {
-      SCOPED_TRACE(fmt::format("columns {} at {}x{}", fmt::join(shape, " "), window.x, window.y));
+      SCOPED_TRACE(fmt::format("at {}x{}:\n{}", window.x, window.y, level));
       Screen::SetWindowPixels(window);
       driver->Step();
       const Node& hud = Scenes::Find<CanvasInGame>()->GetNode();
@@ -75,7 +97,7 @@ TEST_F(BoardView, BoardTrayAndBarsKeepApartAndFillTheScreenAtEveryTurn) {
         fullest = std::max({fullest, std::max(board.Size().x, tray.Size().x) / Screen::Size().x,
                             (board.max.y - tray.min.y) / (ceiling - floor)});
       }
-      EXPECT_GT(fullest, 0.9);
+      EXPECT_GT(fullest, leastFill);
     }
   }
 }

@@ -8,6 +8,9 @@ options=(--data-dir "$folder/data" --verbose --set server.port=9)
 options+=(--set config.url=http://127.0.0.1:9 --set analytics.url=http://127.0.0.1:9)
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
+# SDL leaves D-Bus running on purpose when it quits.
+echo leak:libdbus-1 >"$folder/known-leaks"
+export LSAN_OPTIONS=suppressions=$folder/known-leaks:print_suppressions=0
 
 fail() {
   echo "$1"

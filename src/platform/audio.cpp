@@ -124,10 +124,11 @@ void AudioOutput::Post(Command command) {
 }
 
 void AudioOutput::Run(const std::stop_token& stop) {
-  Mixer mixer;
-  while (const Command command = Next(stop)) {
+  for (Mixer mixer; const Command command = Next(stop);) {
     if (mixer.IsOpen()) command(mixer);
   }
+  // SDL frees what it keeps for a thread only in threads of its own making.
+  SDL_TLSCleanup();
 }
 
 AudioOutput::Command AudioOutput::Next(const std::stop_token& stop) {

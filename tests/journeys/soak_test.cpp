@@ -16,6 +16,7 @@
 #include "engine/device/reachability.h"
 #include "engine/device/vendor.h"
 #include "engine/reflect/json.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/hit_test.h"
 #include "framework/popups/popup.h"
 #include "level/end/revive_controller.h"
@@ -44,6 +45,7 @@ using namespace std::chrono_literals;
 using Tally = std::map<std::string, int>;
 
 constexpr int kGesturesOfAPlayer = 500;
+constexpr int kGesturesBetweenPictures = 250;
 constexpr float kChanceOfMishap = 0.025f;
 constexpr float kChanceOfInspection = 0.015f;
 constexpr float kChanceOfRuin = 0.3f;
@@ -145,8 +147,6 @@ class WayBack {
         if (TakeStep()) return;
       } catch (const DriveError& error) {
         obstacle = error.what();
-        // A lesson waits until what lies over it is closed.
-        if (!Screens().empty()) TapOnward();
       }
       driver.Wait(kPause);
     }
@@ -159,12 +159,13 @@ class WayBack {
 
   /// Returns whether a stack was dropped.
   bool TakeStep() {
-    if (Sheets().empty() && FollowLesson(driver, false)) return false;
+    if (Screens().empty() && FollowLesson(driver, false)) return false;
     if (!LevelManager::CurrentBoard() || !Screens().empty() || PowerUpManager::Instance()->Current()) {
       AwaitALife();
       TapOnward();
       return false;
     }
+    if (!FindWidget("Pause").value().tappable) throw DriveError("the pause button is covered");
     // A bare board must take a move. Leaving it by the pause menu would hide that it is stuck.
     const std::optional<DropChoice> drop = BestDrop();
     if (!drop) throw DriveError("no move is possible, yet the level goes on");
@@ -209,6 +210,7 @@ class Ordeal {
         monkey.MakeGestures(1);
         ++tally["gestures"];
         Observe();
+        if (i % kGesturesBetweenPictures == 0) Renderer::DrawOffscreen();
         if (chance.Value() < kChanceOfMishap) Mishap();
         if (chance.Value() < kChanceOfInspection || i == gestures) Inspect();
         RequireSoundness();
@@ -315,6 +317,7 @@ class Ordeal {
   }
 
   static void RequireSoundness() {
+    if (Database::HeartData().heartCount > HeartData::HeartMaxCount) throw DriveError("the player has too many lives");
     if (Faults::Take() > 0) throw DriveError("a fault, which is in the log above");
     for (const auto& [name, amount] : Balances()) {
       if (amount < 0) throw DriveError(fmt::format("the player has {} {}", amount, name));

@@ -14,7 +14,9 @@
 namespace zantrix::levels {
 namespace {
 
-constexpr int kMostTries = 1'000'000;
+constexpr int kMostTries = 100'000;
+/// A brief that is hard to meet is granted another plain cell after so many tries.
+constexpr int kTriesPerConcession = 5000;
 constexpr int kLeastCellsForTurns = 18;
 /// How far the number of plain cells may lie from the brief's.
 constexpr int kPlainCellsSlack = 2;
@@ -63,7 +65,8 @@ std::size_t Connected(const Map& map, const std::set<int>& cells) {
 Draft::Draft(const Brief& brief, int attempt)
     : brief(brief), chance(RandomStream(brief.number).Next() + attempt), palette(brief.colors) {
   chance.Shuffle(palette);
-  for (int tries = 0; !Draw(); ++tries) {
+  for (int tries = 1; !Draw(); ++tries) {
+    extraPlainCells = tries / kTriesPerConcession;
     if (tries == kMostTries) throw DataError(fmt::format("level {} does not fit its shape", brief.number));
   }
 }
@@ -73,12 +76,13 @@ bool Draft::Draw() {
   const Shape& shape = *brief.shape;
   std::vector<Orbit> open = shape.Orbits(shape.Size() >= kLeastCellsForTurns && chance.Range(0, 2));
   chance.Shuffle(open);
-  if (!PlaceSpecialCells(open) || !LeavesGoodPlay(open)) return false;
+  if (!PlaceSpecialCells(open) || CountCells(open) < kFreeCellsAtStart || !LeavesGoodPlay(open)) return false;
 
   int stacks = std::lround(CountCells(open) * chance.Range(kShareOfStacks.x, kShareOfStacks.y));
-  for (const Orbit& orbit : open) {
-    if (std::ssize(orbit) > stacks + 1 || stacks <= 0 || StandsBeforeLock(orbit)) continue;
+  for (int spare = CountCells(open) - kFreeCellsAtStart; const Orbit& orbit : open) {
+    if (std::ssize(orbit) > std::min(stacks + 1, spare) || stacks <= 0 || StandsBeforeSpecialCell(orbit)) continue;
     stacks -= orbit.size();
+    spare -= orbit.size();
     dressings.push_back(Dress(Kind::plain, orbit));
   }
   return Flaws(*ParseLevel(Text(brief.deals.front(), brief.target * kShortestTarget), "draft")).empty();
@@ -92,7 +96,7 @@ bool Draft::PlaceSpecialCells(std::vector<Orbit>& open) {
     if (!Place(kind, most, open)) return false;
     if (IsCover(kind) || IsLock(kind)) fillers.push_back(kind);
   }
-  for (std::size_t turn = 0; !fillers.empty() && spare() > 0; ++turn) {
+  for (std::size_t turn = 0; !fillers.empty() && spare() > extraPlainCells; ++turn) {
     if (!Place(fillers[turn % fillers.size()], spare() + 1, open)) break;
   }
   return spare() >= -kPlainCellsSlack - std::ssize(brief.kinds);
@@ -127,15 +131,15 @@ bool Draft::LeavesGoodPlay(const std::vector<Orbit>& open) const {
   });
 }
 
-/// A stack there would hide the lock's number.
-bool Draft::StandsBeforeLock(const Orbit& orbit) const {
+/// A stack there would hide what is special about the cell behind it.
+bool Draft::StandsBeforeSpecialCell(const Orbit& orbit) const {
   const auto& tiles = brief.shape->GetMap().Tiles;
-  const auto hidden = [&](int lock) {
-    const IVec2 before = tiles[lock]->coordinate - IVec2(0, 1);
+  const auto hidden = [&](int special) {
+    const IVec2 before = tiles[special]->coordinate - IVec2(0, 1);
     return std::ranges::any_of(orbit, [&](int cell) { return tiles[cell]->coordinate == before; });
   };
   return std::ranges::any_of(dressings, [&](const Dressing& dressing) {
-    return IsLock(dressing.kind) && std::ranges::any_of(dressing.cells, hidden);
+    return dressing.kind != Kind::plain && std::ranges::any_of(dressing.cells, hidden);
   });
 }
 

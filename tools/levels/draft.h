@@ -38,7 +38,7 @@ class Draft {
   bool PlaceSpecialCells(std::vector<Orbit>& open);
   bool Place(Kind kind, int mostCells, std::vector<Orbit>& open);
   bool LeavesGoodPlay(const std::vector<Orbit>& open) const;
-  bool StandsBeforeLock(const Orbit& orbit) const;
+  bool StandsBeforeSpecialCell(const Orbit& orbit) const;
   Dressing Dress(Kind kind, Orbit cells);
   HexColors DrawStack(int groups);
   /// How many of the palette every deal has from the start. Only those stand on the board.
@@ -54,6 +54,7 @@ class Draft {
   HexColors palette;
   std::vector<Dressing> dressings;
   int stacksDrawn = 0;
+  int extraPlainCells = 0;
 };
 
 }  // namespace zantrix::levels

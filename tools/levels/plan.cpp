@@ -79,7 +79,8 @@ class Scheduler {
     const int kinds = static_cast<int>(brief.kinds.size());
     // Only covers and locks can fill a large board: portals and video cells come in ones and twos.
     const int fillers = std::ranges::count_if(brief.kinds, [](Kind kind) { return IsCover(kind) || IsLock(kind); });
-    const int least = std::max(stage.cells.x, brief.plainCells + kinds - kCellsPerKind);
+    const int least = std::max(
+        {stage.cells.x, brief.plainCells + kinds - kCellsPerKind, kFreeCellsAtStart + 2 + kinds * kCellsPerKind});
     const int most =
         fillers > 1 ? brief.plainCells / (1 - kMostSpecial) : brief.plainCells * (1 + fillers * 0.4f) + kinds;
     const Silhouette neighbours[] = {SilhouetteAt(brief.number - 1), SilhouetteAt(brief.number + 1)};

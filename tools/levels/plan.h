@@ -10,6 +10,9 @@
 
 namespace zantrix::levels {
 
+/// Every level that is made starts with so many empty cells, so that no run of trays ends it before it has begun.
+inline constexpr int kFreeCellsAtStart = 8;
+
 /// What the tray deals. The plan lists these from the kindest to the harshest.
 struct Deal {
   /// From the start, and joining in the course of the level.

@@ -23,6 +23,9 @@ constexpr int kTargetStep = 10;
 constexpr float kCostOfOtherTarget = 0.12f;
 constexpr float kCostOfMove = 0.015f;
 constexpr int kComfortableMoves = 90;
+/// A loss within so many moves is bad luck rather than bad play, and each costs as much as this many games.
+constexpr int kSuddenLossMoves = 12;
+constexpr float kCostOfSuddenLoss = 2;
 
 /// Tunes one draft. Its games are played to the longest target, and so tell how every shorter one would have gone.
 class Trial {
@@ -81,15 +84,18 @@ class Trial {
     float wins = 0;
     float moves = 0;
     float tiresomeMoves = 0;
+    float suddenLosses = 0;
     for (const Game& game : games[rung]) {
       const std::optional<int> taken = game.MovesToWin(target);
       wins += taken.has_value();
+      suddenLosses += !taken && std::ssize(game.progress) < kSuddenLossMoves;
       moves += taken.value_or(0);
       tiresomeMoves += std::max(0, taken.value_or(0) - kComfortableMoves);
     }
     TunedLevel level{draft.Text(brief.deals[rung], target), wins / games[rung].size(), moves / std::max(wins, 1.0f)};
     level.miss = std::abs(level.winRate - brief.winRate) +
                  kCostOfOtherTarget * std::abs(std::log2(static_cast<float>(target) / brief.target)) +
+                 kCostOfSuddenLoss * suddenLosses / games[rung].size() +
                  kCostOfMove * tiresomeMoves / std::max(wins, 1.0f);
     return level;
   }

@@ -128,13 +128,15 @@ TEST(LevelArena, AGameDependsNeitherOnTheLengthOfFramesNorOnEarlierGames) {
   EXPECT_EQ(arena.Play(20, text, 1), atNormalSpeed);
 }
 
+// It plays dozens of games, which only an optimised build does in good time.
+#ifdef __OPTIMIZE__
 TEST(LevelTuner, MakesTheCommittedLevelAgain) {
-  if (!kOptimised) GTEST_SKIP() << "it plays dozens of games";
   constexpr int kNumber = 20;
   Arena arena;
   EXPECT_EQ(Tune(arena, Plan::Read().Briefs().at(kNumber)).text, ReadFile(LevelFile(kNumber)))
       << "the rules, the bot or the plan have changed: run scripts/levels";
 }
+#endif
 
 }  // namespace
 }  // namespace zantrix::levels

@@ -4,6 +4,7 @@
 #include "engine/core/global.h"
 #include "engine/core/instantiate.h"
 #include "engine/core/tree.h"
+#include "platform/heap.h"
 
 namespace engine {
 
@@ -70,6 +71,7 @@ void Scenes::Advance() {
   if (!scenes.current.empty()) {
     tree.DestroyScene(false);
     OnUnloaded.Raise(scenes.current);
+    platform::ReleaseFreeMemory();
   }
   scenes.current = load->name;
   tree.Unpack(CopyDormant(scene));

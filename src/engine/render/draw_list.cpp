@@ -146,7 +146,8 @@ AtlasRegion DrawList::Resolve(const Sprite& sprite, Vec2 size) const {
   // The longer side of the sprite, were all of it stretched as much as along that axis.
   const Vec2 longer = glm::abs(size) / own * std::max(own.x, own.y);
   const float pixels = std::max(longer.x * glm::length(Vec2(matrix[0])), longer.y * glm::length(Vec2(matrix[1])));
-  return sprite.Source().Resolve({pixels, std::max(longer.x, longer.y) * restingScale, style.grayscale, style.blur});
+  return sprite.Source().Resolve(
+      {pixels, std::max(longer.x, longer.y) * restingScale, style.grayscale, style.blur, rasterBatch});
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, Color color) {

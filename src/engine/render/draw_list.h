@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class RasterBatch;
+
 /// A picture's place in the atlas. It is good until the frame ends.
 struct AtlasRegion {
   /// For plain colour, which can be drawn along with any page.
@@ -99,6 +101,9 @@ class DrawList {
 
   /// Where the sprite is in the atlas, in a resolution that suits this size. An empty sprite is plain colour.
   AtlasRegion Resolve(const Sprite& sprite, Vec2 size) const;
+  /// While set, pictures that are not yet rasterised are noted in the batch, and what is painted with them is to be
+  /// thrown away.
+  void DeferRasterising(RasterBatch* batch) { rasterBatch = batch; }
 
   /// Stretches a sprite over a rectangle.
   void AddSprite(const Sprite& sprite, const Rect& rect, Color color);
@@ -146,6 +151,7 @@ class DrawList {
   IVec2 targetPixels{1};
   /// Pixels to a unit of an unscaled interface node; 0 in the world.
   float restingScale = 0;
+  RasterBatch* rasterBatch = nullptr;
   std::vector<Edge> clips;
 
   std::vector<PackedVertex> vertices;

@@ -5,6 +5,7 @@
 #include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list_pass.h"
+#include "engine/render/sprite_source.h"
 #include "engine/render/world_layer.h"
 #include "engine/ui/painter.h"
 #include "platform/window.h"
@@ -68,10 +69,22 @@ class Pipeline : CurrentContext {
 
  private:
   void DrawCanvases(CanvasSide side) {
+    // A popup brings many new pictures at once: they are rasterised together, and the canvases painted again.
+    RasterBatch batch;
+    PaintScreen(side, &batch);
+    if (!batch.Empty()) {
+      batch.Run();
+      PaintScreen(side, nullptr);
+    }
+    drawCalls += graphicsPass.Draw(list, DrawListPass::Depth::Ignore);
+  }
+
+  void PaintScreen(CanvasSide side, RasterBatch* batch) {
     list.BeginScreen();
+    list.DeferRasterising(batch);
     if (side == CanvasSide::Behind && Backdrop::Current()) Backdrop::Current()->Paint(list);
     PaintCanvases(list, side);
-    drawCalls += graphicsPass.Draw(list, DrawListPass::Depth::Ignore);
+    list.DeferRasterising(nullptr);
   }
 
   void DrawWorld(const Camera& camera, GLuint target) {

@@ -1,7 +1,9 @@
 #include "engine/render/sprite_source.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <thread>
 
 #include "engine/core/fault.h"
 #include "engine/core/global.h"
@@ -25,6 +27,8 @@ constexpr float kLargestGuess = 512;
 /// What is blown up further than this is a glow or a passing zoom, on which detail is wasted and costs whole frames.
 constexpr float kMostPixelsPerOwnUnit = 4;
 constexpr float kGraySteps = 4;
+/// How many threads rasterise a frame's new pictures, the main thread among them.
+constexpr std::size_t kRasterThreads = 4;
 /// The radius of the full blur, as a part of the longer side.
 constexpr float kFullBlur = 1.0f / 48;
 
@@ -76,17 +80,54 @@ AtlasRegion SpriteSource::Resolve(const Request& request) {
   if (version == versions.end()) version = versions.insert(version, {look});
   if (!version->entry.Valid()) {
     if (!svg.empty() && largestResolution < resolution) {
-      Rasterise(std::max(resolution, ResolutionFor(std::min(request.restingPixels, kLargestGuess))));
+      const int ahead = std::max(resolution, ResolutionFor(std::min(request.restingPixels, kLargestGuess)));
+      if (request.batch) {
+        request.batch->Note(*this, ahead);
+        return {};
+      }
+      Take(Rasterised(svg, ahead), ahead);
     }
     version->entry = Global<Atlas>().Add(Render(look));
   }
   return version->entry.region;
 }
 
-void SpriteSource::Rasterise(int resolution) {
-  largest = platform::RasteriseSvg(svg, std::min(resolution, Atlas::kLargestPicture)).value_or(Bitmap::Blank(1, 1));
+Bitmap SpriteSource::Rasterised(std::string_view svg, int resolution) {
+  Bitmap picture =
+      platform::RasteriseSvg(svg, std::min(resolution, Atlas::kLargestPicture)).value_or(Bitmap::Blank(1, 1));
+  Premultiply(picture);
+  return picture;
+}
+
+void SpriteSource::Take(Bitmap picture, int resolution) {
+  largest = std::move(picture);
   largestResolution = resolution;
-  Premultiply(largest);
+}
+
+void RasterBatch::Note(SpriteSource& source, int resolution) {
+  const auto job = std::ranges::find(jobs, &source, &Job::source);
+  if (job == jobs.end()) {
+    jobs.push_back({&source, resolution});
+  } else {
+    job->resolution = std::max(job->resolution, resolution);
+  }
+}
+
+void RasterBatch::Run() {
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t index; (index = next++) < jobs.size();) {
+      jobs[index].picture = SpriteSource::Rasterised(jobs[index].source->svg, jobs[index].resolution);
+    }
+  };
+  {
+    const std::size_t helpers = std::min<std::size_t>(jobs.size(), kRasterThreads) - 1;
+    std::vector<std::jthread> threads;
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+  }
+  for (Job& job : jobs) job.source->Take(std::move(job.picture), job.resolution);
+  jobs.clear();
 }
 
 Bitmap SpriteSource::Render(const Look& look) const {

@@ -3,11 +3,33 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/atlas.h"
 
 namespace engine {
+
+class SpriteSource;
+
+/// The pictures that a frame needs rasterised, noted while it is painted and then rasterised together on several
+/// threads, so that a popup full of new art costs the longest of its pictures rather than their sum.
+class RasterBatch {
+ public:
+  void Note(SpriteSource& source, int resolution);
+  bool Empty() const { return jobs.empty(); }
+  /// Rasterises what was noted and hands each picture to its source. Afterwards the frame is to be painted again.
+  void Run();
+
+ private:
+  struct Job {
+    SpriteSource* source = nullptr;
+    int resolution = 0;
+    platform::Bitmap picture;
+  };
+
+  std::vector<Job> jobs;
+};
 
 /// What the copies of a `Sprite` share: the picture, and the versions of it that are in the atlas.
 ///
@@ -21,6 +43,8 @@ class SpriteSource {
     float restingPixels = 0;
     float grayscale = 0;
     float blur = 0;
+    /// When set, a picture that would have to be rasterised is noted there instead, and the answer is empty.
+    RasterBatch* batch = nullptr;
   };
 
   SpriteSource(std::string name, std::filesystem::path svgFile);
@@ -43,8 +67,12 @@ class SpriteSource {
     Atlas::Entry entry;
   };
 
+  friend class RasterBatch;
+
   void Load();
-  void Rasterise(int resolution);
+  /// Premultiplied. On any thread.
+  static platform::Bitmap Rasterised(std::string_view svg, int resolution);
+  void Take(platform::Bitmap picture, int resolution);
   platform::Bitmap Render(const Look& look) const;
 
   std::string name;

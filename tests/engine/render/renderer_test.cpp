@@ -135,6 +135,25 @@ children:
   EXPECT_GT(*platform::DecodeImage(platform::EncodeJpeg(photo, 75)).value().At(48, 32), 240);
 }
 
+TEST_F(Rendering, PicturesNewToAFrameAllShowInThatFrame) {
+  Spawn(R"(
+components: {Canvas: {order: 1}}
+children:
+  - {rect: {at: [-300, 0], size: 300}, components: {Image: {sprite: Icons/heart}}}
+  - {rect: {at: [0, 0], size: 300}, components: {Image: {sprite: Icons/coin}}}
+  - {rect: {at: [300, 0], size: 300}, components: {Image: {sprite: Icons/gem}}})");
+  const auto centres = [](const Bitmap& frame) {
+    std::vector<std::string> colours;
+    for (const float x : {-300.0f, 0.0f, 300.0f})
+      colours.push_back(ColorAt(frame, Screen::ToPixels(Screen::Size() / 2.0f + Vec2(x, 0))));
+    return colours;
+  };
+  const std::vector<std::string> first = centres(Renderer::Screenshot());
+  const std::vector<std::string> second = centres(Renderer::Screenshot());
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(std::set(first.begin(), first.end()).size(), 3);
+}
+
 TEST_F(Rendering, ParticlesLinesAndTrailsShowWhereTheyAre) {
   Node& effects = Spawn(R"(
 children:

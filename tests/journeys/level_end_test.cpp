@@ -9,10 +9,13 @@
 #include "framework/popups/popup.h"
 #include "framework/widgets/block_ui.h"
 #include "level/end/way_out.h"
+#include "level/end/win_lose_manager.h"
 #include "level/start/start_level_event.h"
 #include "meta/lives/heart_system.h"
 #include "player/database.h"
+#include "sandbox/sandbox_app_analytics.h"
 #include "sandbox/sandbox_attribution.h"
+#include "support/analytics.h"
 #include "support/level_fixture.h"
 #include "support/levels.h"
 
@@ -146,6 +149,58 @@ TEST_F(LevelEnd, AMilestoneIsAttributedToTheLevelThatWasWon) {
   Win(10);
   const auto& events = Vendor<platform::IAttribution>::Get<SandboxAttribution>().events;
   EXPECT_EQ(std::ranges::count(events, "level_10_unlock", &SandboxAttribution::SentEvent::name), 1);
+}
+
+/// The value of one parameter of each "level_complete", oldest first.
+std::vector<std::string> LevelReports(std::string_view parameter) {
+  std::vector<std::string> values;
+  for (const auto& event : Vendor<platform::IAppAnalytics>::Get<SandboxAppAnalytics>().events) {
+    if (event.name != "level_complete") continue;
+    for (const auto& [name, value] : event.parameters) {
+      if (name == parameter) values.push_back(std::get<std::string>(value));
+    }
+  }
+  return values;
+}
+
+TEST_F(LevelEnd, TheFirstLevelIsReportedAsTheTutorialWithTheTimeItTook) {
+  Play(Flower(kRing, "target: 10"), 1);
+  driver->Wait(30);
+  Place("C10", 3);
+  EXPECT_EQ(LevelReports("level"), Names{"1"});
+  ASSERT_EQ(LevelReports("timeplayed").size(), 1);
+  // From the start of its preview.
+  EXPECT_THAT(std::stoi(LevelReports("timeplayed")[0]), testing::AllOf(testing::Ge(32), testing::Le(36)));
+
+  const auto& events = Vendor<platform::IAttribution>::Get<SandboxAttribution>().events;
+  const auto sent = [&](std::string_view name) {
+    return std::ranges::count(events, name, &SandboxAttribution::SentEvent::name);
+  };
+  EXPECT_EQ(sent("af_tutorial_completion"), 1);
+  EXPECT_EQ(sent("af_level_achieved"), 1);
+  EXPECT_EQ(sent("level_1_unlock"), 0);
+  const std::vector<Json> funnel = Logs("v_sdk_funnel_data");
+  EXPECT_TRUE(std::ranges::any_of(
+      funnel, [](const Json& log) { return log["funnelName$"] == "lv_funnel" && log["action"] == "play_lv_tut"; }));
+}
+
+TEST_F(LevelEnd, AWinJudgedTwiceRaisesTheLevelOnce) {
+  Win();
+  int wins = 0;
+  WinLoseManager::OnWin.Subscribe(Owner::App(), [&] { ++wins; });
+  WinLoseManager::Instance()->Judge();
+  driver->Settle();
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(Database::Level(), 3);
+  EXPECT_EQ(LevelReports("level"), (Names{"2", "3"}));
+  EXPECT_EQ(PopUp::ShownNames(), Names{"WinPopUp"});
+}
+
+TEST_F(LevelEnd, EachLossIsReportedWithTheLossesBeforeIt) {
+  Lose();
+  for (int again = 0; again < 2; ++again) WinLoseManager::Instance()->Judge();
+  EXPECT_EQ(LevelReports("failcount"), (Names{"0", "1", "2"}));
+  EXPECT_EQ(Preferences::GetInt("fail_count_2"), 3);
 }
 
 TEST_F(LevelEnd, TheScoreAloneDoesNotWinWhileAGoalIsOpen) {

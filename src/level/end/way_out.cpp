@@ -8,9 +8,6 @@
 namespace zantrix {
 namespace {
 
-constexpr float kFillSeconds = 0.4f;
-constexpr float kRestSeconds = 0.15f;
-
 struct Choice {
   int round = 0;
   bool taken = false;
@@ -42,8 +39,7 @@ Tween WayOut::LoadPlayersLevel(Callback covered) {
   const Ref<LevelManager> manager = LevelManager::Instance();
   return Sequence()
       .Append(overlay->Close())
-      .Append(overlay->FakeProgress(1, kFillSeconds, Ease::InQuad))
-      .AppendInterval(kRestSeconds)
+      .Append(overlay->FillAndRest())
       .AppendCallback(manager,
                       [manager, covered] {
                         covered();

@@ -10,7 +10,7 @@ namespace {
 constexpr float kCoveringScale = 10;
 constexpr float kFillSeconds = 0.4f;
 constexpr float kFillWhileLoading = 0.9f;
-constexpr float kRestAtStart = 0.15f;
+constexpr float kRestBeforeOpening = 0.15f;
 constexpr float kRestAfterLoading = 0.45f;
 const Color kOpaque{1, 1, 1, 1};
 const Color kHalfOpaque{1, 1, 1, 0.5f};
@@ -33,7 +33,7 @@ void Loading::OnCreate() {
 
 void Loading::FakeLoad() {
   fillImage->SetFillAmount(0);
-  Sequence(this).Append(FakeProgress(1, kFillSeconds, Ease::InQuad)).AppendInterval(kRestAtStart).Append(Open());
+  Sequence(this).Append(FillAndRest()).Append(Open());
 }
 
 Sequence Loading::Close() {
@@ -54,6 +54,10 @@ Sequence Loading::Close() {
 Tween Loading::FakeProgress(float fill, float seconds, Ease ease) {
   OnStartLoadScene.Raise();
   return tween::Fill(fillImage, fill, seconds).SetEase(ease);
+}
+
+Sequence Loading::FillAndRest() {
+  return Sequence(this).Append(FakeProgress(1, kFillSeconds, Ease::InQuad)).AppendInterval(kRestBeforeOpening);
 }
 
 Sequence Loading::Open() {

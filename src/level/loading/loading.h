@@ -28,6 +28,8 @@ class Loading : public SerializedSingleton<Loading> {
   // The parts of a transition, for a caller that builds its own.
   Sequence Close();
   Tween FakeProgress(float fill, float seconds, Ease ease);
+  /// Fills the bar and rests a moment, as the overlay does before it uncovers a level.
+  Sequence FillAndRest();
   Sequence Open();
 
  private:

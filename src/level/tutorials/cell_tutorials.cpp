@@ -20,12 +20,13 @@ Routine TutorialChecker::Explain() {
   const TutorialConfig& tutorials = TutorialConfig::LoadDefault();
   co_await Seconds(tutorials.delayShowPopup);
   Destroy();
+  // A kind without an explanation counts as explained, so that it does not hold back the kinds after it.
+  Preferences::SetInt(key, 1);
   const TutorialConfig::Config* config = tutorials.Get(key);
   if (!config) co_return;
   const auto popUp = PopUp::Get<ObjectiveTutorialPopup>();
   popUp->Setup(*config);
   PopUp::Show(popUp);
-  Preferences::SetInt(key, 1);
 }
 
 void ObjectiveTutorialPopup::Setup(const TutorialConfig::Config& config) {

@@ -49,7 +49,6 @@ void LevelManager::LoadLevel(int levelIndex) {
   stopCheckQueue = false;
   LoadLevel(level, saved && CanRestore(*level, *saved) ? &*saved : nullptr);
   LogLevelStart(currentLevelIndex);
-  if (const Ref<AdsManager> ads = AdsManager::Instance()) ads->InitAdsBreak();
 }
 
 void LevelManager::LoadLevel(std::shared_ptr<Level> level, const Level::Saved* saved) {
@@ -69,6 +68,7 @@ void LevelManager::LoadLevel(std::shared_ptr<Level> level, const Level::Saved* s
   gameViewManager->Initialize(*boardEntity, *spawnerEntity);
   level->Initialize(saved != nullptr);
   FillTray(saved);
+  if (const Ref<AdsManager> ads = AdsManager::Instance()) ads->InitAdsBreak();
 }
 
 void LevelManager::Unload() {

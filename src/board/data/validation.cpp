@@ -185,10 +185,11 @@ bool CanRestore(const Level& level, const Level::Saved& saved) {
   } catch (const engine::DataError&) {
     return false;
   }
-  const int score = std::min(saved.totalHexClaimed, level.totalHexRequired);
   for (int index = 0; index < map.Size(); ++index) {
     const HexColors* stack = saved.stack->Find(index);
-    if ((!stack || stack->empty()) && IsOpen(*map.Tiles[index], *saved.tiles[index], score)) return true;
+    if ((!stack || stack->empty()) && IsOpen(*map.Tiles[index], *saved.tiles[index], saved.totalHexClaimed)) {
+      return true;
+    }
   }
   return false;
 }

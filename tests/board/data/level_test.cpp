@@ -135,6 +135,12 @@ TEST_F(LevelData, OnlyABoardWithAMoveLeftIsRestored) {
     saved.Id = "another level";
     EXPECT_FALSE(CanRestore(*level, saved));
   }
+
+  // Play goes on past the target while a goal is unmet, and the restored score opens what it reaches.
+  const auto level = Drawn("z   .", "{z: {point: 60}}");
+  Level::Saved saved{.Id = "x", .totalHexClaimed = 60, .tiles = {StateOf<Tile::Saved>(), StateOf<Tile::Saved>()}};
+  saved.stack.emplace()[1] = {RED};
+  EXPECT_TRUE(CanRestore(*level, saved));
 }
 
 TEST_F(LevelData, TheGeneratorFollowsScoreWeightsAndRanges) {

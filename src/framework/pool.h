@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/core/instantiate.h"
@@ -32,9 +33,10 @@ class PoolManagerInGame : public SerializedSingleton<PoolManagerInGame<T>> {
     return object;
   }
 
-  /// An object that has died meanwhile is ignored.
+  /// An object that has died meanwhile is ignored, and so is one released twice, which would otherwise be handed out
+  /// twice.
   virtual void Release(Ref<T> object) {
-    if (!object) return;
+    if (!object || IsWaiting(*object)) return;
     Node& released = object->GetNode();
     released.SetActive(false);
     released.SetParent(&this->GetNode());
@@ -42,6 +44,10 @@ class PoolManagerInGame : public SerializedSingleton<PoolManagerInGame<T>> {
   }
 
  private:
+  bool IsWaiting(const T& object) const {
+    return std::ranges::any_of(inactiveObjects, [&](const Ref<T>& waiting) { return waiting.Get() == &object; });
+  }
+
   Ref<T> TakeOldest() {
     Ref<T> oldest;
     for (; !oldest && !inactiveObjects.empty(); inactiveObjects.pop_front()) oldest = inactiveObjects.front();

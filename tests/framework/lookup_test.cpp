@@ -61,12 +61,13 @@ TEST_F(Lookup, EachKindOfSingletonTreatsASecondOneItsOwnWay) {
   EXPECT_TRUE(Local::Instance().IsAlive());
 }
 
-TEST_F(Lookup, APoolReusesItsOldestLivingObjectFirst) {
+TEST_F(Lookup, APoolReusesItsOldestLivingObjectFirstAndEachOnlyOnce) {
   Global<Types>().Add<ToastPool>();
   Node& holder = Spawn("components: {ToastPool: {template: UI/NotiPopUp}}");
   auto& pool = *ToastPool::Instance();
   const Ref<NotiPopUp> objects[] = {pool.Get(), pool.Get(), pool.Get()};
   for (const auto& object : objects) pool.Release(object);
+  pool.Release(objects[2]);
   EXPECT_EQ(holder.Children().size(), 3);
   EXPECT_FALSE(objects[1]->ActiveAndEnabled());
   objects[0]->GetNode().DestroyNow();
@@ -75,7 +76,9 @@ TEST_F(Lookup, APoolReusesItsOldestLivingObjectFirst) {
   EXPECT_EQ(pool.Get(&parent), objects[1].Get());
   EXPECT_TRUE(objects[1]->ActiveAndEnabled());
   EXPECT_EQ(pool.Get(&parent), objects[2].Get());
-  EXPECT_NE(pool.Get(&parent), AssetAddressHelper::LoadInstance<NotiPopUp>().Get());
+  const Ref<NotiPopUp> made = pool.Get(&parent);
+  EXPECT_NE(made, objects[2].Get());
+  EXPECT_NE(made, AssetAddressHelper::LoadInstance<NotiPopUp>().Get());
   EXPECT_EQ(parent.Children().size(), 3);
 }
 

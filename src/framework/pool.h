@@ -9,8 +9,11 @@
 namespace zantrix {
 
 /// The scene's pool of released `T` components, which wait below its node and are reused oldest first.
-template <class T>
-class PoolManagerInGame : public SerializedSingleton<PoolManagerInGame<T>> {
+///
+/// A scene has one pool for each `Key`, which is `T` unless two pools copy components of one class: each of those names
+/// itself, as `TemplatePoolInGame<ParticleSystem, BlinkEffectPool>`, so that neither is found in place of the other.
+template <class T, class Key = T>
+class PoolManagerInGame : public SerializedSingleton<PoolManagerInGame<T, Key>> {
  public:
   /// Null, unless the subclass knows what to copy.
   virtual Ref<T> Get() { return nullptr; }
@@ -64,17 +67,19 @@ class PoolManagerInGame : public SerializedSingleton<PoolManagerInGame<T>> {
 ///     class CoinEffectPool : public TemplatePoolInGame<CoinEffect> {
 ///       FIELDS(CoinEffectPool, (TemplatePoolInGame<CoinEffect>))
 ///     };
-template <class T>
-class TemplatePoolInGame : public PoolManagerInGame<T> {
+template <class T, class Key = T>
+class TemplatePoolInGame : public PoolManagerInGame<T, Key> {
  public:
-  using PoolManagerInGame<T>::Get;
+  using PoolManagerInGame<T, Key>::Get;
   Ref<T> Get() override { return Get(template_, nullptr); }
   Ref<T> Get(Node* parent) override { return Get(template_, parent); }
 
  private:
+  using Pool = PoolManagerInGame<T, Key>;
+
   Ref<T> template_;
 
-  FIELDS(TemplatePoolInGame, (PoolManagerInGame<T>), template_)
+  FIELDS(TemplatePoolInGame, (Pool), template_)
 };
 
 }  // namespace zantrix

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/prelude.h"
+#include "framework/mono_subscriber.h"
 
 namespace zantrix {
 
@@ -31,17 +31,5 @@ struct GlassSignal : CountSignalBase {};
 struct LockChainSignal : CountSignalBase {};
 struct RoofSignal : CountSignalBase {};
 struct WoodSignal : CountSignalBase {};
-
-/// A component that hears one kind of signal from its creation on. An override of `OnCreate` calls this one.
-template <class Signal>
-class MonoSubscriber : public Component {
- protected:
-  void OnCreate() override {
-    MessageBus::Subscribe<Signal>(this, [this](const Signal& signal) { return OnSignal(signal); });
-  }
-
-  /// Returns whether it handled the signal.
-  virtual bool OnSignal(const Signal& signal) = 0;
-};
 
 }  // namespace zantrix

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/reflect/types.h"
+#include "engine/tween/tweens.h"
 #include "framework/audio/audio_cues.h"
 #include "framework/audio/music.h"
 #include "framework/audio/sound.h"
@@ -21,6 +22,13 @@
 #include "framework/widgets/ui_look_at.h"
 
 namespace zantrix {
+namespace {
+
+/// Room for the tweens and sequences of a busy screen, so that the first ones of a scene need not make any.
+constexpr int kTweenCapacity = 300;
+constexpr int kSequenceCapacity = 300;
+
+}  // namespace
 
 void RegisterFramework(Types& types) {
   types.Add<ServiceManager, GameView>();
@@ -36,6 +44,7 @@ void RegisterFramework(Types& types) {
       HUD::Clear();
     });
   });
+  Engine::At(Moment::BeforeFirstScene, [] { tween::SetCapacity(kTweenCapacity, kSequenceCapacity); });
 }
 
 }  // namespace zantrix

@@ -1,9 +1,13 @@
+#include "board/view/pools.h"
+#include "drive/board.h"
 #include "engine/reflect/types.h"
 #include "framework/adapter_hub.h"
 #include "framework/asset_address_helper.h"
 #include "framework/audio/sound.h"
 #include "framework/pool.h"
 #include "framework/popups/noti_popup.h"
+#include "level/score/hex_shape_effect.h"
+#include "meta/rewards/effect_pools.h"
 #include "support/fixtures.h"
 
 namespace zantrix {
@@ -17,6 +21,12 @@ class Authored : public SerializedSingleton<Authored> {};
 
 class ToastPool : public TemplatePoolInGame<NotiPopUp> {
   FIELDS(ToastPool, (TemplatePoolInGame<NotiPopUp>))
+};
+
+/// A second pool of toasts, which must not be taken for the first.
+class SpareToastPool : public TemplatePoolInGame<NotiPopUp, SpareToastPool> {
+  using Pool = TemplatePoolInGame<NotiPopUp, SpareToastPool>;
+  FIELDS(SpareToastPool, (Pool))
 };
 
 struct Label : IView {
@@ -61,12 +71,15 @@ TEST_F(Lookup, EachKindOfSingletonTreatsASecondOneItsOwnWay) {
   EXPECT_TRUE(Local::Instance().IsAlive());
 }
 
-TEST_F(Lookup, APoolReusesItsOldestLivingObjectFirst) {
-  Global<Types>().Add<ToastPool>();
+TEST_F(Lookup, APoolReusesItsOldestLivingObjectFirstAndEachOnlyOnce) {
+  Global<Types>().Add<ToastPool, SpareToastPool>();
+  Node& spare = Spawn("components: {SpareToastPool: {template: UI/NotiPopUp}}");
   Node& holder = Spawn("components: {ToastPool: {template: UI/NotiPopUp}}");
+  EXPECT_EQ(&SpareToastPool::Instance()->GetNode(), &spare);
   auto& pool = *ToastPool::Instance();
   const Ref<NotiPopUp> objects[] = {pool.Get(), pool.Get(), pool.Get()};
   for (const auto& object : objects) pool.Release(object);
+  pool.Release(objects[2]);
   EXPECT_EQ(holder.Children().size(), 3);
   EXPECT_FALSE(objects[1]->ActiveAndEnabled());
   objects[0]->GetNode().DestroyNow();
@@ -75,8 +88,24 @@ TEST_F(Lookup, APoolReusesItsOldestLivingObjectFirst) {
   EXPECT_EQ(pool.Get(&parent), objects[1].Get());
   EXPECT_TRUE(objects[1]->ActiveAndEnabled());
   EXPECT_EQ(pool.Get(&parent), objects[2].Get());
-  EXPECT_NE(pool.Get(&parent), AssetAddressHelper::LoadInstance<NotiPopUp>().Get());
+  const Ref<NotiPopUp> made = pool.Get(&parent);
+  EXPECT_NE(made, objects[2].Get());
+  EXPECT_NE(made, AssetAddressHelper::LoadInstance<NotiPopUp>().Get());
   EXPECT_EQ(parent.Children().size(), 3);
+}
+
+using LevelPools = GameTest;
+
+TEST_F(LevelPools, EachIsFoundByItsOwnClass) {
+  GoToLevel(Start(), 3);
+  const std::vector<const Node*> nodes = {&PoolManagerInGame<HexEntity>::Instance()->GetNode(),
+                                          &StackImpactPool::Instance()->GetNode(),
+                                          &UnlockTilePool::Instance()->GetNode(),
+                                          &HexaShapePool::Instance()->GetNode(),
+                                          &CoinEffectPool::Instance()->GetNode(),
+                                          &StarEffectPool::Instance()->GetNode(),
+                                          &BlinkEffectPool::Instance()->GetNode()};
+  EXPECT_EQ(std::set(nodes.begin(), nodes.end()).size(), nodes.size());
 }
 
 TEST_F(Lookup, AnAdapterServesExactlyItsPair) {

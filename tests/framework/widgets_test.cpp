@@ -91,6 +91,28 @@ children: [{name: Bottom, rect: {at: [0, 0]}}, {name: Top, rect: {at: [0, 60]}}]
   EXPECT_LT(height(), 1);
 }
 
+TEST_F(SmallWidgets, APressedButtonShrinksAndGrowsBackFromWhereverItIs) {
+  Node& button = Spawn("components: {Canvas: {}, AutoScaleTransition: {duration: 0.2}}");
+  Press(driver, Screen::Size() / 2.0f);
+  driver.Step(6);
+  const float pressed = button.LocalScale().x;
+  EXPECT_LT(pressed, 1);
+  EXPECT_GT(pressed, 0.95f);
+  Release(driver);
+  driver.Step(6);
+  EXPECT_GT(button.LocalScale().x, pressed);
+  EXPECT_LT(button.LocalScale().x, 1);
+  driver.Step(6);
+  EXPECT_EQ(button.LocalScale(), Vec3(1));
+
+  // A button that goes while it is held comes back at its full size.
+  Press(driver, Screen::Size() / 2.0f);
+  driver.Wait(1);
+  EXPECT_EQ(button.LocalScale(), Vec3(0.95f));
+  button.SetActive(false);
+  EXPECT_EQ(button.LocalScale(), Vec3(1));
+}
+
 TEST_F(SmallWidgets, AShakeSwingsSixTimesAndComesBackAfterRandomPauses) {
   Node& bell = Spawn("components: {VibrateEffect: {duration: 0.1}, TweenRandomTime: {minTime: 2, rangeTime: 3}}");
   for (int run = 0; run < 3; ++run) {

@@ -17,12 +17,14 @@ class HexEntityPool : public PoolManagerInGame<HexEntity> {
 };
 
 /// The bursts in which cleared pieces vanish.
-class StackImpactPool : public TemplatePoolInGame<ParticleSystem> {
+class StackImpactPool : public TemplatePoolInGame<ParticleSystem, StackImpactPool> {
  public:
   /// Plays one, whose first child takes the colour. Nothing happens in a scene without the pool.
   static void Burst(Vec3 position, Color color);
 
-  FIELDS(StackImpactPool, (TemplatePoolInGame<ParticleSystem>))
+ private:
+  using Pool = TemplatePoolInGame<ParticleSystem, StackImpactPool>;
+  FIELDS(StackImpactPool, (Pool))
 };
 
 /// The sparkle of a cell that opens.

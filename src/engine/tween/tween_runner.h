@@ -16,6 +16,8 @@ class TweenRunner {
   /// A tween that completes after `delay` with a call, unless `owner` dies first.
   Tween StartCall(Owner owner, double delay, std::function<void()> callback);
   void Update();
+  /// Makes room for this many at once, so that the first ones of a scene need not grow the list.
+  void SetCapacity(std::size_t count) { timelines.reserve(count); }
 
   /// The live ones of a target, oldest first.
   std::vector<Tween> Find(Owner target) const;

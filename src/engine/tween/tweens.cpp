@@ -1,5 +1,6 @@
 #include "engine/tween/tweens.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/global.h"
@@ -215,5 +216,9 @@ void Complete(Owner target, Callbacks callbacks) {
 bool IsTweening(Owner target) { return !Global<TweenRunner>().Find(target).empty(); }
 
 int LiveCount() { return Global<TweenRunner>().LiveCount(); }
+
+void SetCapacity(int tweeners, int sequences) {
+  Global<TweenRunner>().SetCapacity(static_cast<std::size_t>(std::max(tweeners, 0) + std::max(sequences, 0)));
+}
 
 }  // namespace engine::tween

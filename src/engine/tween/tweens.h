@@ -74,6 +74,8 @@ void Kill(Owner target);
 void Complete(Owner target, Callbacks callbacks = Callbacks::All);
 bool IsTweening(Owner target);
 int LiveCount();
+/// Makes room for this many tweens and sequences that run by themselves.
+void SetCapacity(int tweeners, int sequences);
 
 }  // namespace tween
 }  // namespace engine

@@ -17,8 +17,9 @@ class StarEffectPool : public TemplatePoolInGame<StarEffect> {
 };
 
 /// The flashes where something lands.
-class BlinkEffectPool : public TemplatePoolInGame<ParticleSystem> {
-  FIELDS(BlinkEffectPool, (TemplatePoolInGame<ParticleSystem>))
+class BlinkEffectPool : public TemplatePoolInGame<ParticleSystem, BlinkEffectPool> {
+  using Pool = TemplatePoolInGame<ParticleSystem, BlinkEffectPool>;
+  FIELDS(BlinkEffectPool, (Pool))
 };
 
 }  // namespace zantrix

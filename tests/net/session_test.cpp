@@ -198,11 +198,15 @@ TEST_F(ThreadedLink, OnlyALongPauseRebuildsTheSessionAndAClosedOneStaysClosed) {
   StartAndLogIn();
   for (const auto& [away, kept] : {std::pair{118900ms, true}, {119000ms, false}}) {
     const std::string id = NetLink::GetSessionId();
+    // The game may have stopped its clock, which would hold up the connection.
+    Time::SetScale(0);
     driver->Pause();
     Calendar::Skip(away);
     driver->Resume();
+    if (kept) Time::SetScale(1);
     AwaitLogin();
     EXPECT_EQ(NetLink::GetSessionId() == id, kept);
+    EXPECT_EQ(Time::Scale(), 1);
   }
   Send("v_sc_close_session");
   Await([] { return !NetLink::SessionActive(); });

@@ -131,6 +131,32 @@ TEST_F(ThreadedLink, TheServersRecordReplacesOursAndRestartsAtHome) {
   EXPECT_NE(Record().deviceInfo.deviceModel, "Another phone");
 }
 
+TEST_F(ThreadedLink, OnlyAFirstBindingAndTheServersGameDataChangeTheRecord) {
+  StartAndLogIn();
+  const UserInfo user = Record().userInfo;
+  const int sequence = Record().sequence;
+  Deliver("sc_login", {{"login_status", 1}, {"error_message", "bad"}});
+  Deliver("sc_bind_data_rsp", {{"bind_type", "facebook"}, {"bind_id", "1"}, {"bind_status", "BOUND"}});
+  EXPECT_EQ(ToJson(Record().userInfo), ToJson(user));
+  EXPECT_EQ(Record().sequence, sequence);
+
+  DeliverAndAwaitRelogin(
+      "sc_bind_data_rsp",
+      {{"bind_type", "facebook"}, {"bind_id", "12345"}, {"bind_data", "not a binding"}, {"bind_status", "first_time"}});
+  EXPECT_EQ(Record().userInfo.bind_id, "12345");
+  EXPECT_EQ(Record().userInfo.bind_data, "not a binding");
+  EXPECT_EQ(Record().userInfo.fb_id, "");
+  EXPECT_EQ(Heard("cs_login").back()["sequence"], sequence + 1);
+
+  Json gameData = ToJson(Record().gameData);
+  gameData["level"] = 6;
+  DeliverAndAwaitRelogin("sc_update_game_data", {{"sequence", 40}, {"gameData", gameData}});
+  EXPECT_EQ(Heard("cs_login").back()["sequence"], 40);
+  EXPECT_EQ(Database::Level(), 6);
+  EXPECT_EQ(Record().userInfo.code, user.code);
+  EXPECT_EQ(Record().userInfo.bind_id, "12345");
+}
+
 TEST_F(ThreadedLink, AChangeOfServerForgetsTheAccount) {
   StartAndLogIn();
   const int code = Record().userInfo.code;
@@ -172,11 +198,15 @@ TEST_F(ThreadedLink, OnlyALongPauseRebuildsTheSessionAndAClosedOneStaysClosed) {
   StartAndLogIn();
   for (const auto& [away, kept] : {std::pair{118900ms, true}, {119000ms, false}}) {
     const std::string id = NetLink::GetSessionId();
+    // The game may have stopped its clock, which would hold up the connection.
+    Time::SetScale(0);
     driver->Pause();
     Calendar::Skip(away);
     driver->Resume();
+    if (kept) Time::SetScale(1);
     AwaitLogin();
     EXPECT_EQ(NetLink::GetSessionId() == id, kept);
+    EXPECT_EQ(Time::Scale(), 1);
   }
   Send("v_sc_close_session");
   Await([] { return !NetLink::SessionActive(); });

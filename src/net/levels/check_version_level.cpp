@@ -94,6 +94,8 @@ void CheckVersionLevel::CheckAbLevel() {
 }
 
 void CheckVersionLevel::ClearLevelData() {
+  std::error_code error;
+  if (!fs::exists(ServerLevelFiles::Folder(), error)) return Log::Warning("Folder does not exist.");
   for (const fs::path& file : FilesIn(ServerLevelFiles::Folder())) {
     if (!platform::Files::Remove(file)) return Log::Warning("Error deleting files: {}", file.string());
     Log::Info("File deleted: {}", file.string());

@@ -6,6 +6,7 @@
 #include "sandbox/sandbox_consent.h"
 #include "sdk/ads/consent/varnok_ump.h"
 #include "support/fixtures.h"
+#include "support/test_server.h"
 
 namespace zantrix {
 namespace {
@@ -56,6 +57,19 @@ TEST_F(Consent, AFailingServiceHoldsNothingBack) {
     EXPECT_EQ(MediationConsent(), false);
     EXPECT_TRUE(AttributionStarted());
   }
+}
+
+using ThreadedConsent = Consent;
+
+TEST_F(ThreadedConsent, AFirstRunWaitsOnlyUntilTheFetchHasDecidedTheMode) {
+  TestServer server;
+  server.Serve(options);
+  server.Configure(ParseJson(R"({"configs": [{"name": "v_ump_consent", "Value": 3}]})"));
+  driver.emplace(options);
+  const double start = Time::UnscaledNow();
+  ASSERT_TRUE(AwaitInRealTime(*driver, &AttributionStarted));
+  EXPECT_LT(Time::UnscaledNow() - start, 4);
+  EXPECT_EQ(MediationConsent(), std::nullopt);
 }
 
 TEST(AdditionalConsent, MatchesAWholeIdAmongTheConsentedOnes) {

@@ -177,6 +177,25 @@ TEST_F(Mediation, TheBannerLiesBelowEveryControlUntilItIsBoughtOff) {
   EXPECT_EQ(Screen::Size(), Vec2(1080, 1920));
 }
 
+TEST_F(Mediation, OneBannerIsUpWhicheverNetworkOffersMore) {
+  StartWithRule(4, [] { Max().revenue = 1; });
+  auto& core = varnok::VarnokMediationCore::Instance();
+  VarnokMediation::HideBanner();
+  core.MediationIronSource().ShowBanner();
+  // What a network does when it has started: it hides its own banner, although the other's is up.
+  core.MediationMax().HideBanner();
+  VarnokMediation::ShowBanner();
+  driver->Wait(1);
+  EXPECT_EQ(Scenes::FindAll<AdBanner>().size(), 1);
+  EXPECT_EQ(&core.GetMediation(varnok::AdType::Banner), &core.MediationMax());
+
+  VarnokMediation::HideBanner();
+  VarnokMediation::ShowBanner();
+  driver->Wait(1);
+  EXPECT_EQ(Scenes::FindAll<AdBanner>().size(), 1);
+  EXPECT_GT(Max().shows[AdFormat::Banner], 0);
+}
+
 using ThreadedMediation = Mediation;
 
 TEST_F(ThreadedMediation, RevenueReachesAllThreeServices) {

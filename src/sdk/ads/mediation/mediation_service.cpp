@@ -19,7 +19,8 @@ using Kind = AdEvent::Kind;
 
 /// There is room for one banner, whichever network it is from.
 struct BannerSlot {
-  bool isBannerShowing = false;
+  /// The network whose banner is on screen, if any.
+  const MediationService* isBannerShowing = nullptr;
 };
 
 AdType ToAdType(AdFormat format) {
@@ -46,9 +47,10 @@ bool MediationService::BeginStart(const VarnokMediationSettings& given, bool con
 }
 
 void MediationService::ShowBanner() {
-  if (!started || !Serves(AdFormat::Banner) || std::exchange(engine::Global<BannerSlot>().isBannerShowing, true))
-    return;
+  BannerSlot& slot = engine::Global<BannerSlot>();
+  if (!started || !Serves(AdFormat::Banner) || slot.isBannerShowing) return;
   Debug("ShowBanner");
+  slot.isBannerShowing = this;
   adInfos[AdType::Banner] = {"default", 0};
   network.SetBannerVisible(true);
 }
@@ -56,7 +58,8 @@ void MediationService::ShowBanner() {
 void MediationService::HideBanner() {
   if (!started || !Serves(AdFormat::Banner)) return;
   Debug("HideBanner");
-  engine::Global<BannerSlot>().isBannerShowing = false;
+  // A network that starts hides its own banner, and must leave the slot to the other's.
+  if (BannerSlot& slot = engine::Global<BannerSlot>(); slot.isBannerShowing == this) slot.isBannerShowing = nullptr;
   network.SetBannerVisible(false);
 }
 

@@ -195,6 +195,30 @@ TEST_F(LimitedOffers, AreAnnouncedOnlyWhenSwitchedOnAndUnlockedAndThenOnceADay) 
   EXPECT_EQ(PopUp::ShownNames(), Names{"UIHome"});
 }
 
+TEST_F(LimitedOffers, TheHomeColumnShowsTheFirstFourOffersOnSale) {
+  const auto column = [] {
+    Names shown;
+    for (const auto name : {"PiggyBankButton", "WelcomePackButton", "GreetingPackButton", "SuperHexBundleButton",
+                            "NoAds", "HexaPackButton", "DailyPackButton", "SuperDailyPackButton", "CommonPackButton"}) {
+      if (Visible(name)) shown.emplace_back(name);
+    }
+    return shown;
+  };
+  options.record = {"level=12"};
+  OpenHome();
+  EXPECT_EQ(column(), (Names{"PiggyBankButton", "WelcomePackButton", "SuperHexBundleButton", "NoAds"}));
+
+  Database::SetWelcomePack(true);
+  Database::SetNoAds(true);
+  GoHome();
+  EXPECT_EQ(column(), (Names{"PiggyBankButton", "GreetingPackButton", "SuperHexBundleButton", "HexaPackButton"}));
+
+  Database::SetPlayerPiggyBankData({.isBuy = true});
+  Database::SetHexaPack(true);
+  GoHome();
+  EXPECT_EQ(column(), (Names{"GreetingPackButton", "SuperHexBundleButton", "DailyPackButton", "SuperDailyPackButton"}));
+}
+
 using BundleJourney = OffersTest;
 
 TEST_F(BundleJourney, SellsWhateverIsLeftAsOneProduct) {

@@ -19,8 +19,10 @@
 #include "shop/boosters/booster_offers.h"
 #include "shop/boosters/ui_buy_booster.h"
 #include "shop/buy_pack_signal.h"
+#include "shop/carousel/chapter_pack_scroller.h"
 #include "shop/packs/packs.h"
 #include "shop/screen/ui_pack.h"
+#include "shop/screen/ui_shop.h"
 #include "shop/store/iap_manager.h"
 #include "support/shopper.h"
 
@@ -64,9 +66,18 @@ TEST_F(Shop, EveryCoinPackGrantsWhatItShows) {
 TEST_F(Shop, DailyPacksLeaveTheCarouselUntilLocalMidnight) {
   const std::pair<std::string_view, Goods> packs[] = {
       {"$4.99", {1500, 15, 5, 2, 5}}, {"$9.99", {3000, 30, 10, 5, 10}}, {"$1.99", {1000, 10, 2, 0, 2}}};
+  // Which dots are shown, and which of them is lit.
+  const auto dots = [] {
+    std::string marks;
+    for (const Node* dot : Scenes::Find<ChapterScrollBar>()->GetNode().Children()) {
+      marks += !dot->ActiveSelf() ? '-' : dot->Get<Image>()->GetSprite().ToText() == "Shop/dot_on" ? 'O' : 'o';
+    }
+    return marks;
+  };
   setenv("TZ", "ICT-7", 1);
   tzset();
   OpenShop();
+  EXPECT_EQ(dots(), "Ooo");
   for (const auto& [price, goods] : packs) {
     Tap(*driver, price);
     Pay(*driver);
@@ -75,6 +86,7 @@ TEST_F(Shop, DailyPacksLeaveTheCarouselUntilLocalMidnight) {
     // Shown afresh, the carousel rests on its first page.
     TapAndWait("HomeTab");
     TapAndWait("ShopTab", 1);
+    if (price != packs[2].first) EXPECT_EQ(dots(), price == packs[0].first ? "Oo-" : "O--");
   }
   EXPECT_FALSE(FindWidget("Once a day"));
 
@@ -84,6 +96,46 @@ TEST_F(Shop, DailyPacksLeaveTheCarouselUntilLocalMidnight) {
     TapAndWait("ShopTab");
     EXPECT_EQ(FindWidget("Daily Pack").has_value(), back);
   }
+}
+
+TEST_F(Shop, ItsTitlesAndOffersPopInOneAfterAnother) {
+  const auto scales = [] {
+    std::vector<float> grown;
+    for (const auto holder : {"PacksTitle", "Packs", "CoinsTitle", "CoinPacks"}) {
+      const Node& node = *PopUp::Get<UIShop>()->GetNode().Find(holder);
+      const auto add = [&](const Node& item) {
+        if (item.ActiveSelf()) grown.push_back(item.Children().at(0)->LocalScale().x);
+      };
+      if (std::string_view(holder).ends_with("Title")) {
+        add(node);
+      } else {
+        for (const Node* item : node.Children()) add(*item);
+      }
+    }
+    return grown;
+  };
+  options.record = {"level=8"};
+  OpenShop();
+  const std::vector<float> shown = scales();
+  ASSERT_EQ(shown.size(), 12u);
+  EXPECT_TRUE(std::ranges::all_of(shown, [](float scale) { return scale == 1; }));
+
+  TapAndWait("HomeTab");
+  Tap(*driver, "ShopTab");
+  driver->Step();
+  const std::vector<float> start = scales();
+  EXPECT_GT(start[0], 0);
+  EXPECT_TRUE(std::all_of(start.begin() + 1, start.end(), [](float scale) { return scale == 0; }));
+  // Each starts 0.1 s after the one before and takes 0.3 s, overshooting a little on the way.
+  driver->Wait(0.45f);
+  const std::vector<float> later = scales();
+  EXPECT_NEAR(later[0], 1, 1e-3f);
+  EXPECT_NEAR(later[1], 1, 1e-3f);
+  EXPECT_GT(later[3], 1);
+  EXPECT_TRUE(later[4] > 0 && later[4] < 1);
+  EXPECT_TRUE(std::all_of(later.begin() + 5, later.end(), [](float scale) { return scale == 0; }));
+  driver->Wait(1);
+  EXPECT_EQ(scales(), shown);
 }
 
 TEST_F(Shop, PacksThatAreSoldOnceLeaveEverySurface) {

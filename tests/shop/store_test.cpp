@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "shop/adapter.h"
 #include "shop/carousel/pack_pages.h"
+#include "shop/packs/pack_views.h"
 #include "shop/packs/packs.h"
 #include "shop/rescue/in_game_packs.h"
 #include "shop/screen/element_shop_manager.h"
@@ -66,6 +69,28 @@ TEST_F(ShopStore, AnUnknownProductFailsOnlyOnceTheStoreIsReady) {
   for (const VProduct& product : Assets::Data<VIAPProductsObject>(VIAPProductsObject::kPath).listProduct) {
     EXPECT_NE(IAPManager::GetProductPrice(product.id), "") << product.id;
   }
+}
+
+using Shown = std::pair<std::string, std::string>;
+
+TEST_F(ShopStore, ACoinPackShowsItsHeapAndKeepsItsAuthoredPriceUntilTheStoreHasOne) {
+  Node& view = ElementShopManager::Get(CoinPack(), nullptr).GetNode();
+  const auto shown = [&](std::string_view product) {
+    const auto pack = std::make_shared<CoinPack>();
+    pack->product = product;
+    pack->coinGift = CoinGift(12000);
+    Adapter::Bind(pack, *view.Get<UICoinPack>());
+    return Shown(view.Find("Art")->Get<Image>()->GetSprite().ToText(),
+                 view.Find("Price/Label")->Get<Text>()->GetText());
+  };
+  EXPECT_EQ(shown(VProductsKeys::C_COIN_PACK_55), Shown("Shop/coins_5", "..."));
+  EXPECT_EQ(view.Find("Amount")->Get<Text>()->GetText(), "12,000");
+
+  IAPManager::Instance();
+  driver.Step(3);
+  EXPECT_EQ(shown("c_unknown"), Shown("Shop/coins_1", "..."));
+  EXPECT_EQ(shown(VProductsKeys::C_COIN_PACK_55), Shown("Shop/coins_5", "$54.99"));
+  EXPECT_EQ(shown("c_unknown"), Shown("Shop/coins_1", "$54.99"));
 }
 
 TEST_F(ShopStore, AViewRefusesAnOfferThatItHasNoAdapterFor) {

@@ -1,6 +1,7 @@
 #include "engine/render/text_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 
@@ -15,6 +16,11 @@ using Character = TextLayout::Character;
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::string_view kOpeningTag = "<color=";
 constexpr std::string_view kClosingTag = "</color>";
+/// Style tags that a server's text may hold. The face is bold already and has no other style, so they are read
+/// and dropped rather than shown as text.
+constexpr std::array<std::string_view, 6> kStyleTags = {"<b>", "</b>", "<i>", "</i>", "<u>", "</u>"};
+constexpr std::string_view kSizeTag = "<size=";
+constexpr std::string_view kSizeClosingTag = "</size>";
 /// Keeps rounding from wrapping a text that was given exactly its own width.
 constexpr float kSlack = 1e-3f;
 
@@ -37,8 +43,32 @@ bool IsColor(std::string_view text) {
          std::ranges::all_of(text.substr(1), [](unsigned char digit) { return std::isxdigit(digit); });
 }
 
+bool IsSize(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return std::isdigit(c) || c == '.'; });
+}
+
+/// Takes a tag that changes nothing shown from the front of the text, if one stands there.
+bool TakeStyleTag(std::string_view& text) {
+  for (const std::string_view tag : kStyleTags) {
+    if (text.starts_with(tag)) {
+      text.remove_prefix(tag.size());
+      return true;
+    }
+  }
+  if (text.starts_with(kSizeClosingTag)) {
+    text.remove_prefix(kSizeClosingTag.size());
+    return true;
+  }
+  if (!text.starts_with(kSizeTag)) return false;
+  const std::size_t end = text.find('>');
+  if (end == std::string_view::npos || !IsSize(text.substr(kSizeTag.size(), end - kSizeTag.size()))) return false;
+  text.remove_prefix(end + 1);
+  return true;
+}
+
 /// Takes a tag from the front of the text, if one stands there, and keeps the stack of open colours.
 bool TakeTag(std::string_view& text, std::vector<Color>& open) {
+  if (TakeStyleTag(text)) return true;
   if (text.starts_with(kClosingTag) && !open.empty()) {
     text.remove_prefix(kClosingTag.size());
     open.pop_back();

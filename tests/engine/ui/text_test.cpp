@@ -55,7 +55,9 @@ TEST_F(TextTest, ColourTagsNestTakeNoRoomAndCanBeSwitchedOff) {
   std::vector<std::optional<Color>> colors;
   for (const auto& character : layout.characters) colors.push_back(character.color);
   EXPECT_EQ(colors, (decltype(colors){Color{1, 0, 0}, Color{0, 1, 0}, Color{1, 0, 0}, std::nullopt}));
-  for (const char* notATag : {"<color=#12>x", "<color=#GG0000>x", "<color=#FF0000", "a < b </color>"}) {
+  EXPECT_EQ(WithoutTags("<b>ten</b> <size=40>big</size> <i><u>so</u></i>"), "ten big so");
+  for (const char* notATag :
+       {"<color=#12>x", "<color=#GG0000>x", "<color=#FF0000", "a < b </color>", "<size=big>x", "<bold>x"}) {
     EXPECT_EQ(WithoutTags(notATag), notATag);
   }
 

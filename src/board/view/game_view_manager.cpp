@@ -11,6 +11,9 @@ namespace zantrix {
 namespace {
 
 constexpr float kReframeSeconds = 0.4f;
+/// The share of a tall screen's spare height that is left between the tray and the power-ups; the rest goes above the
+/// board, so that the tray stays close to the buttons that act on it.
+constexpr float kSpareBelowTray = 0.25f;
 
 /// How many times `room` a size needs; at least 1.
 float Excess(Vec2 size, Vec2 room) { return std::max({1.0f, size.x / room.x, size.y / room.y}); }
@@ -95,7 +98,8 @@ float GameViewManager::TopOfView(const std::vector<float>& heights) const {
   const Vec3 screenUp = restingSlant * kUp;
   const Quat turn = AngleAxis(currentAngle, kUp);
   const Map& map = boardEntity->GetMap();
-  float top = content.Center().y + VisibleHeight() / 2;
+  const float spare = std::max(0.0f, VisibleHeight() - content.Size().y);
+  float top = content.max.y + spare * (1 - kSpareBelowTray);
   for (int i = 0; i < map.Size(); ++i) {
     const Vec3 farEdge = turn * map.PositionOf(*map.Tiles[i]) + kForward * BoardHelper::kRadius + kUp * heights[i];
     top = std::max(top, glm::dot(farEdge, screenUp));

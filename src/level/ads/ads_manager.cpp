@@ -1,7 +1,12 @@
 #include "level/ads/ads_manager.h"
 
+#include "engine/core/scenes.h"
+#include "engine/core/time.h"
+#include "framework/popups/popup.h"
 #include "level/ads/ads_break_popup.h"
 #include "level/end/win_lose_manager.h"
+#include "level/start/start_level_event.h"
+#include "level/tutorials/power_up_tutorials.h"
 #include "player/database.h"
 #include "sdk/ads/ad_services.h"
 #include "sdk/config/game_configs.h"
@@ -17,6 +22,21 @@ struct EndgameCount {
 const AdsConfig& Config() { return VarnokConfig::Instance<AdsConfig>(); }
 
 bool PlayerSeesInterstitials() { return !Database::NoAds() && Database::Level() >= Config().minLevelShowAds; }
+
+/// Whether the player is at the board, with nothing in front of it: no preview, popup or power-up lesson. Only such
+/// time counts towards a break, so that a break never lands on an announcement or a tutorial.
+bool PlayIsFree() {
+  return !StartLevelEvent::Previewing() && PopUp::ShownNames().empty() && !Scenes::Find<PowerUpTutorial>();
+}
+
+/// Waits for `seconds` of game time spent at the board.
+Routine PlayFor(float seconds) {
+  float played = 0;
+  while (played < seconds) {
+    co_await NextFrame();
+    if (PlayIsFree()) played += Time::Delta();
+  }
+}
 
 }  // namespace
 
@@ -53,7 +73,7 @@ void AdsManager::StartCountdown() {
 }
 
 Routine AdsManager::CountDown() {
-  co_await Seconds(Config().adBreakTime);
+  co_await PlayFor(Config().adBreakTime);
   if (!PlayerSeesInterstitials() || !Config().isShowAdsBreak) {
     state = Break::Spent;
     co_return;

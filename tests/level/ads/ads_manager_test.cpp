@@ -1,5 +1,6 @@
 #include "level/ads/ads_manager.h"
 
+#include "drive/lessons.h"
 #include "drive/widgets.h"
 #include "framework/widgets/block_ui.h"
 #include "level/end/win_lose_manager.h"
@@ -112,6 +113,30 @@ TEST_F(AdBreak, NoneComesWhileTheyAreSwitchedOff) {
   driver->Wait(12);
   EXPECT_FALSE(Blocked());
   EXPECT_TRUE(spy->shown.empty());
+}
+
+TEST_F(AdBreak, OnlyTimeAtTheBoardCountsSoNoneLandsOnAnAnnouncementOrATutorial) {
+  options.record = {"level=3"};
+  options.config = {"adBreakTime=5", "isShowAdsBreak=true"};
+  Start();
+  Service<IInterstitial>::Set(&spy.emplace());
+  TapAndSettle("PLAY");
+  // The hammer's announcement, then its lesson, each left waiting for longer than a break's countdown.
+  for (int lesson = 0; lesson < 2; ++lesson) {
+    driver->Wait(12);
+    EXPECT_FALSE(FindWidget("Ad break")) << lesson;
+    EXPECT_TRUE(spy->shown.empty()) << lesson;
+    ASSERT_TRUE(FollowLesson(*driver, false));
+  }
+  driver->Wait(12);
+  EXPECT_FALSE(FindWidget("Ad break"));
+  ASSERT_TRUE(FollowLesson(*driver, false));
+  EXPECT_FALSE(FollowLesson(*driver, false));
+
+  driver->Wait(4);
+  EXPECT_TRUE(spy->shown.empty());
+  driver->Wait(3);
+  EXPECT_THAT(spy->shown, ElementsAre("ad_break"));
 }
 
 }  // namespace

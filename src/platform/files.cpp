@@ -73,6 +73,17 @@ std::error_code WriteAndRename(const fs::path& file, std::string_view contents, 
   return error;
 }
 
+std::error_code ReadAll(const fs::path& file, std::string& contents) {
+  const Descriptor source(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!source) return LastError();
+  std::array<char, kReadChunk> chunk;
+  while (const ssize_t count = read(*source, chunk.data(), chunk.size())) {
+    if (count < 0 && errno != EINTR) return LastError();
+    if (count > 0) contents.append(chunk.data(), count);
+  }
+  return {};
+}
+
 /// A path that keeps failing, as on a full disk, is reported once.
 bool Succeeded(std::error_code error, std::string_view action, const fs::path& path) {
   static std::mutex mutex;
@@ -101,16 +112,14 @@ std::error_code MakePrivateFolder(const fs::path& folder) {
 }
 
 std::optional<std::string> Files::Read(const fs::path& file) {
-  const Descriptor source(open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!source) return std::nullopt;
-
   std::string contents;
-  std::array<char, kReadChunk> chunk;
-  while (const ssize_t count = read(*source, chunk.data(), chunk.size())) {
-    if (count < 0 && errno != EINTR) return std::nullopt;
-    if (count > 0) contents.append(chunk.data(), count);
-  }
-  return contents;
+  const std::error_code error = ReadAll(file, contents);
+  if (!error) return contents;
+  // A missing file is only one that nobody has written yet. A read that works says nothing of the next write, so
+  // that it leaves a failing write reported.
+  const bool missing = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+  if (!missing) Succeeded(error, "read", file);
+  return std::nullopt;
 }
 
 bool Files::Replace(const fs::path& file, std::string_view contents, Flush flush) {

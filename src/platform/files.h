@@ -15,7 +15,7 @@ class Files {
   /// Whether a write waits for the disk. Only a power cut tells the two apart, so what can be fetched again need not.
   enum class Flush { Now, Later };
 
-  /// Empty when the file is missing or cannot be read.
+  /// Empty when the file is missing or cannot be read, which is logged.
   static std::optional<std::string> Read(const std::filesystem::path& file);
   /// Writes beside the file and renames, so that a reader finds the old contents or the new, never a part of them.
   /// Makes the folders that are missing.

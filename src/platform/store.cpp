@@ -1,6 +1,7 @@
 #include "platform/store.h"
 
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -77,15 +78,26 @@ std::optional<Store::Value> ColumnValue(sqlite3_stmt* row, int column) {
   }
 }
 
-/// SQLite would make the file readable by all; it gives the journals the mode of the file that it finds.
-void MakePrivateFile(const fs::path& file) {
+/// SQLite would make the file readable by all; it gives the journals the mode of the file that it finds. False when
+/// the file was there already.
+bool MakePrivateFile(const fs::path& file) {
   if (const auto error = MakePrivateFolder(file.parent_path())) throw std::system_error(error);
   const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (descriptor >= 0) {
     close(descriptor);
-  } else if (errno != EEXIST) {
-    throw std::system_error(errno, std::generic_category());
+    return true;
   }
+  if (errno != EEXIST) throw std::system_error(errno, std::generic_category());
+  return false;
+}
+
+/// Why the file or the journals beside it cannot be written, when its mode or its disk says so. SQLite's own account
+/// of such a failure names a journal or the last call that it tried.
+std::optional<std::string> AccessProblem(const fs::path& file) {
+  for (const auto& [path, mode] : {std::pair(file, R_OK | W_OK), std::pair(file.parent_path(), W_OK | X_OK)}) {
+    if (faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) != 0 && errno != ENOENT) return std::strerror(errno);
+  }
+  return std::nullopt;
 }
 
 fs::path WithSuffix(fs::path file, std::string_view suffix) { return file += suffix; }
@@ -106,13 +118,17 @@ class Store::Connection {
   using Keys = decltype(Store::changed);
 
   static std::unique_ptr<Connection> ForWriting(const fs::path& file) {
-    MakePrivateFile(file);
+    const bool created = MakePrivateFile(file);
     auto connection = std::make_unique<Connection>(file.string(), SQLITE_OPEN_READWRITE);
+    // A file of ours always holds the table, so one that exists without it has lost what it held, as a file that a
+    // crash left empty has.
+    connection->foundEmpty = !created && !connection->HasTable();
     connection->Execute(kSetUp);
     if (sqlite3_db_readonly(connection->database.get(), "main")) {
       // When the file's mode is not the reason, its header is.
       const bool writable = faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
-      connection->Check(writable ? SQLITE_CORRUPT : SQLITE_READONLY);
+      if (!writable) throw SqliteError(SQLITE_READONLY, "the file is read-only");
+      connection->Check(SQLITE_CORRUPT);
     }
     connection->put = connection->Prepare(
         "INSERT INTO entries (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
@@ -151,6 +167,9 @@ class Store::Connection {
     }
   }
 
+  /// Whether the file was there but held no values, not even an empty table of them.
+  bool FoundEmpty() const { return foundEmpty; }
+
   /// Finds the damage that reading the values does not meet, in the index and the free pages.
   void Verify() {
     const Statement verdict = Prepare("PRAGMA integrity_check(1)");
@@ -182,9 +201,25 @@ class Store::Connection {
     Run(put, key);
   }
 
+  static bool IsFailure(int result) { return result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE; }
+
   int Check(int result) const {
-    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    throw SqliteError(result, sqlite3_errstr(result));
+    if (IsFailure(result)) throw SqliteError(result, Reason(result).c_str());
+    return result;
+  }
+
+  /// The system's word for a failure of the disk, such as "No space left on device", says more than SQLite's.
+  std::string Reason(int result) const {
+    const int primary = result & 0xff;
+    const bool fromDisk = primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN ||
+                          primary == SQLITE_READONLY || primary == SQLITE_PERM;
+    const int systemError = database && fromDisk ? sqlite3_system_errno(database.get()) : 0;
+    return systemError ? std::strerror(systemError) : sqlite3_errstr(result);
+  }
+
+  bool HasTable() {
+    const Statement table = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'entries'");
+    return Check(sqlite3_step(table.get())) == SQLITE_ROW;
   }
 
   void Execute(const char* sql) { Check(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr)); }
@@ -198,14 +233,17 @@ class Store::Connection {
   void Run(const Statement& statement, const std::string& key) {
     Check(Bind(statement.get(), 1, key));
     const int result = sqlite3_step(statement.get());
+    // Resetting forgets the system's error.
+    const std::string reason = IsFailure(result) ? Reason(result) : "";
     sqlite3_reset(statement.get());
     sqlite3_clear_bindings(statement.get());
-    Check(result);
+    if (!reason.empty()) throw SqliteError(result, reason.c_str());
   }
 
   std::unique_ptr<sqlite3, Release> database;
   Statement put;
   Statement erase;
+  bool foundEmpty = false;
 };
 
 Store::Store(fs::path file) : file(fs::absolute(file)) {
@@ -215,10 +253,16 @@ Store::Store(fs::path file) : file(fs::absolute(file)) {
     connection.reset();
     Connection::Salvage(this->file, values);
     const auto* sqliteError = dynamic_cast<const SqliteError*>(&error);
+    const std::string reason = AccessProblem(this->file).value_or(error.what());
+    std::error_code ignored;
     if (sqliteError && sqliteError->IsDamage()) {
       StartAfresh(error.what());
+    } else if (values.empty() && fs::exists(this->file, ignored)) {
+      troubleReported = true;
+      Log::Error("Cannot open {} ({}): the game goes on without what it holds, and cannot save", this->file.string(),
+                 reason);
     } else {
-      ReportTrouble(error.what());
+      ReportTrouble(reason);
     }
   }
 }
@@ -277,6 +321,7 @@ void Store::Together(const std::function<void()>& changes) {
 
 void Store::Open() {
   connection = Connection::ForWriting(file);
+  if (connection->FoundEmpty()) Log::Error("{} was empty: what it held is lost, and it starts afresh", file.string());
   connection->ReadAll(values);
   connection->Verify();
 }
@@ -310,7 +355,8 @@ void Store::WriteChanges() {
 
 void Store::ReportTrouble(std::string_view reason) {
   if (std::exchange(troubleReported, true)) return;
-  Log::Error("Cannot save to {} ({}): changes may be lost when the game closes", file.string(), reason);
+  Log::Error("Cannot save to {} ({}): the game goes on, but what it cannot save by the time it closes is lost",
+             file.string(), reason);
 }
 
 }  // namespace platform

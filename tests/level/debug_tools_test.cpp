@@ -20,6 +20,7 @@ class DebugTools : public LevelTest {
   void OpenConsole() {
     Start();
     ASSERT_FALSE(Scenes::Find<DebugConsole>()) << "the device is not on the whitelist yet";
+    ASSERT_FALSE(Log::Verbose());
     driver->Options().config = {fmt::format(R"(whiteList="other,{}")", ShowDeviceInfo::GetDeviceUniqueIdentifier())};
     driver->Restart();
     driver->Settle();
@@ -43,6 +44,12 @@ TEST_F(DebugTools, TheConsoleOfAWhitelistedDeviceJumpsToALevel) {
   Enter("Command", "level 3", "RUN");
   EXPECT_EQ(Database::Level(), 3);
   EXPECT_EQ(Manager().CurrentLevelIndex(), 3);
+
+  // The console shows the whole log while it is there, and only then.
+  EXPECT_TRUE(Log::Verbose());
+  driver->Options().config.clear();
+  driver->Restart();
+  EXPECT_FALSE(Log::Verbose());
 }
 
 TEST_F(DebugTools, TheLevelDesignButtonOpensTheTypedLevelOrElseThePlayers) {

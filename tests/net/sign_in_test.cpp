@@ -1,5 +1,6 @@
 #include "drive/gestures.h"
 #include "drive/widgets.h"
+#include "engine/device/data_folder.h"
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/image.h"
@@ -7,6 +8,7 @@
 #include "net/sign_in/binding.h"
 #include "net/sign_in/fb_login_manager.h"
 #include "net/sign_in/fb_login_screens.h"
+#include "platform/files.h"
 #include "player/database.h"
 
 namespace zantrix {
@@ -45,6 +47,11 @@ TEST_F(ThreadedSignIn, CarriesTheProgressToAnotherDevice) {
   EXPECT_EQ(Record().userInfo.bind_type, "facebook");
   Await([] { return static_cast<bool>(FbLoginManager::LoadAvatar()); });
   const int code = Record().userInfo.code;
+  // A damaged picture is dropped, and downloaded again at the next sign-in.
+  const auto avatarFile = DataFolder::Path() / "avatar.png";
+  platform::Files::Replace(avatarFile, "\x89PNG garbled");
+  EXPECT_FALSE(FbLoginManager::LoadAvatar());
+  EXPECT_FALSE(std::filesystem::exists(avatarFile));
 
   driver.reset();
   StartAndLogIn();
@@ -53,6 +60,7 @@ TEST_F(ThreadedSignIn, CarriesTheProgressToAnotherDevice) {
   EXPECT_EQ(Database::Level(), 23);
   EXPECT_EQ(Record().userInfo.displayName, "Ada");
   EXPECT_EQ(Heard("cs_login").back()["code"], code);
+  Await([] { return static_cast<bool>(FbLoginManager::LoadAvatar()); });
 }
 
 TEST_F(ThreadedSignIn, FromTheProfileBringsThePlayersPictureToTheHomeScreen) {

@@ -43,6 +43,20 @@ TEST(Files, AFailedReplaceSaysSoOnceAndLeavesNoDraft) {
   EXPECT_EQ(std::distance(fs::recursive_directory_iterator(folder.Path()), {}), 2);
 }
 
+TEST(Files, AFileThatCannotBeReadIsReportedOnceAndAMissingOneNotAtAll) {
+  const zantrix::TemporaryFolder folder;
+  const fs::path inTheWay = folder.Path() / "level 2.txt";
+  fs::create_directory(inTheWay);
+
+  testing::internal::CaptureStderr();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Files::Read(folder.Path() / "missing"), std::nullopt);
+    EXPECT_EQ(Files::Read(folder.Path() / "missing" / "below"), std::nullopt);
+    EXPECT_EQ(Files::Read(inTheWay), std::nullopt);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "error: Cannot read " + inTheWay.string() + ": Is a directory\n");
+}
+
 TEST(Files, ClosesAnOpenFolderUnlessItIsSharedOnPurpose) {
   const zantrix::TemporaryFolder folder;
   const fs::perms shared = fs::perms::all | fs::perms::sticky_bit;

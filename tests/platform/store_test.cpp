@@ -171,7 +171,28 @@ TEST_F(StoreFile, AReadOnlyFolderIsStillRead) {
   fs::permissions(file.parent_path(), fs::perms::owner_all);
 
   EXPECT_THAT(log, OneLineWith("Cannot save"));
+  EXPECT_THAT(log, HasSubstr("(Permission denied)"));
   EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+}
+
+TEST_F(StoreFile, AFileThatWasEmptiedSaysThatWhatItHeldIsLost) {
+  EXPECT_EQ(LogOf([&] { Store(file).Set("level", "12"s); }), "") << "a new file is no loss";
+  fs::resize_file(file, 0);
+
+  EXPECT_THAT(LogOf([&] { Store(file).Set("coin", "5"s); }), OneLineWith("was empty"));
+  EXPECT_EQ(LogOf([&] { EXPECT_EQ(Store(file).Get<std::string>("coin"), "5"); }), "");
+}
+
+TEST_F(StoreFile, AFileThatCannotBeOpenedIsNamedWithTheReasonAndTheGameGoesOn) {
+  fs::create_directories(file);
+  const std::string log = LogOf([&] {
+    Store store(file);
+    store.Set("level", "12"s);
+    EXPECT_EQ(store.Get<std::string>("level"), "12");
+  });
+  EXPECT_THAT(log, OneLineWith("Cannot open"));
+  EXPECT_THAT(log, HasSubstr("(Is a directory)"));
+  EXPECT_TRUE(fs::is_directory(file));
 }
 
 }  // namespace

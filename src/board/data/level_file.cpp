@@ -213,7 +213,8 @@ std::shared_ptr<CountRequirement> MakeGoal(Goal goal) {
   throw DataError("a goal is unknown");
 }
 
-std::shared_ptr<Level> MakeLevel(const File& file, std::string name) {
+/// `where` names the level in a failure.
+std::shared_ptr<Level> MakeLevel(const File& file, std::string name, std::string_view where) {
   auto level = file.kind ? file.kind : std::make_shared<Level>();
   level->name = std::move(name);
   level->totalHexRequired = file.target;
@@ -227,7 +228,7 @@ std::shared_ptr<Level> MakeLevel(const File& file, std::string name) {
     }
     RequirePlayable(*level);
   } catch (const DataError& error) {
-    throw DataError(fmt::format("{}: {}", level->name, error.what()));
+    throw DataError(fmt::format("{}: {}", where, error.what()));
   }
   return level;
 }
@@ -235,11 +236,12 @@ std::shared_ptr<Level> MakeLevel(const File& file, std::string name) {
 }  // namespace
 
 std::shared_ptr<Level> ReadLevelFile(std::string_view address) {
-  return MakeLevel(Assets::ReadData<File>(address), std::filesystem::path(address).stem());
+  return MakeLevel(Assets::ReadData<File>(address), std::filesystem::path(address).stem(), address);
 }
 
 std::shared_ptr<Level> ParseLevel(std::string_view yaml, std::string name) {
-  return MakeLevel(Assets::ParseData<File>(yaml), std::move(name));
+  const std::string where = name;
+  return MakeLevel(Assets::ParseData<File>(yaml), std::move(name), where);
 }
 
 }  // namespace zantrix

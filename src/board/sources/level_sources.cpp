@@ -21,8 +21,10 @@ std::shared_ptr<Level> LoadAsset(std::string_view folder, int level) {
 std::shared_ptr<Level> TryLoad(const std::filesystem::path& folder, int level) {
   const std::filesystem::path file = folder / ServerLevelFiles::Name(level);
   if (std::error_code error; !std::filesystem::exists(file, error)) return nullptr;
+  const std::optional<std::string> text = platform::Files::Read(file);
+  if (!text) return nullptr;
   try {
-    return ServerLevelFiles::Decode(platform::Files::Read(file).value_or(""));
+    return ServerLevelFiles::Decode(*text);
   } catch (const DataError& error) {
     Log::Error("{} is passed over: {}", file.string(), error.what());
     CsLevelError::Report(level);

@@ -17,6 +17,8 @@ class DataError : public std::runtime_error {
 class Faults {
  public:
   static void Report(std::string_view what);
+  /// Reports `why` data cannot be used, which each of its users meets: the log shows it once, with the first `where`.
+  static void ReportData(std::string_view where, std::string_view why);
   static int Count();
   /// Returns the count and starts it again from zero.
   static int Take();
@@ -27,6 +29,8 @@ template <class Action>
 void Guarded(Action&& action) {
   try {
     std::forward<Action>(action)();
+  } catch (const DataError& error) {
+    Faults::ReportData("", error.what());
   } catch (const std::exception& error) {
     Faults::Report(error.what());
   }

@@ -16,6 +16,9 @@ template <class Hook>
 void Call(Component& component, Hook hook) {
   try {
     std::invoke(hook, component);
+  } catch (const DataError& error) {
+    Faults::ReportData(fmt::format("{} on \"{}\"", TypeName(typeid(component)), component.GetNode().Path()),
+                       error.what());
   } catch (const std::exception& error) {
     Faults::Report(
         fmt::format("{} on \"{}\": {}", TypeName(typeid(component)), component.GetNode().Path(), error.what()));

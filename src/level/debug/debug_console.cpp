@@ -12,11 +12,14 @@ namespace zantrix {
 
 void DebugConsole::OnCreate() {
   // Else there would be nothing to show but errors.
+  verboseBefore = Log::Verbose();
   Log::SetVerbose(true);
   handle->onClick.Subscribe(this, [this] { window->SetActive(!window->ActiveSelf()); });
   runButton->onClick.Subscribe(this, [this] { Submit(); });
   commandField->onSubmit.Subscribe(this, [this](const std::string&) { Submit(); });
 }
+
+void DebugConsole::OnDestroy() { Log::SetVerbose(verboseBefore); }
 
 void DebugConsole::OnUpdate() {
   if (window->ActiveSelf()) log->SetText(fmt::format("{}", fmt::join(platform::LogHistory::Lines(), "\n")));

@@ -30,6 +30,7 @@ class DebugConsole : public Component {
   };
 
   void OnCreate() override;
+  void OnDestroy() override;
   void OnUpdate() override;
   void Submit();
 
@@ -41,6 +42,8 @@ class DebugConsole : public Component {
   Ref<Button> runButton;
 
   std::map<std::string, Command, std::less<>> commands;
+  /// The log's verbosity before the console opened it up, which it puts back when it goes.
+  bool verboseBefore = false;
 
   FIELDS(DebugConsole, (Component), handle, window, log, commandField, runButton)
 };

@@ -32,7 +32,13 @@ bool FbLoginManager::IsLoginEnabled() { return VarnokConfig::Instance<LoginFaceb
 
 Sprite FbLoginManager::LoadAvatar() {
   const auto bytes = platform::Files::Read(AvatarFile());
-  return bytes ? Sprite::FromBytes(*bytes) : Sprite();
+  if (!bytes) return Sprite();
+  Sprite avatar = Sprite::FromBytes(*bytes);
+  // The picture is downloaded again at the next sign-in.
+  if (!avatar && platform::Files::Remove(AvatarFile())) {
+    Log::Warning("{} was no picture and is removed", AvatarFile().string());
+  }
+  return avatar;
 }
 
 void FbLoginManager::OnEnable() {

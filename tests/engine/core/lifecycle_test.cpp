@@ -122,6 +122,20 @@ TEST_F(Lifecycle, AThrowingHookIsAFaultAndTheFrameGoesOn) {
   EXPECT_EQ(Faults::Take(), 1);
 }
 
+TEST_F(Lifecycle, AFaultyFileThatEveryUserMeetsIsLoggedOnceButCountedEachTime) {
+  const auto readFaultyFile = [] { throw DataError("Data/Tasks.asset:5: \"2 [\" is not a whole number"); };
+  for (const char* name : {"a", "b"}) Settled(name).actions["update"] = readFaultyFile;
+  Settled("c").actions["update"] = [] { throw DataError("Data/Other.asset:1: no such field"); };
+
+  testing::internal::CaptureStderr();
+  driver.Step();
+  driver.Step();
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Faults::Take(), 6);
+  EXPECT_THAT(log, testing::MatchesRegex("error: fault: Witness on \"a\": Data/Tasks.asset:5: [^\n]*\n"
+                                         "error: fault: Witness on \"c\": Data/Other.asset:1: [^\n]*\n"));
+}
+
 TEST_F(Lifecycle, QuittingIsAPauseAndThenAQuit) {
   Witness& witness = Settled("a");
   std::vector<std::string> seen;

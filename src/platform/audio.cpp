@@ -1,10 +1,12 @@
 #include "platform/audio.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -27,7 +29,6 @@ class Mixer {
       return;
     }
     Mix_AllocateChannels(AudioOutput::kTracks + kVoices);
-    Mix_GroupChannels(AudioOutput::kTracks, AudioOutput::kTracks + kVoices - 1, kVoiceGroup);
   }
   Mixer(const Mixer&) = delete;
   Mixer& operator=(const Mixer&) = delete;
@@ -50,24 +51,34 @@ class Mixer {
   }
 
   void Play(int channel, const std::filesystem::path& file, float volume, bool loop) {
-    Mix_Chunk* const chunk = Decode(file);
-    if (!chunk) return;
-    const float share = std::clamp(volume / AudioOutput::kMaxVolume, 0.0f, 1.0f);
-    Mix_Volume(channel, static_cast<int>(std::lround(share * MIX_MAX_VOLUME)));
-    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    if (Mix_Chunk* const chunk = Decode(file)) Start(channel, *chunk, volume, loop);
   }
 
-  /// A channel for a one-shot: a free one, or else the one that has played longest.
-  int Voice() const {
-    const int free = Mix_GroupAvailable(kVoiceGroup);
-    return free >= 0 ? free : std::max(Mix_GroupOldest(kVoiceGroup), AudioOutput::kTracks);
+  void PlayOnce(const std::filesystem::path& file, float volume) {
+    Mix_Chunk* const chunk = Decode(file);
+    if (!chunk || volume <= 0) return;
+    for (int i = 0; i < kVoices; ++i) {
+      voices[i].playing = Mix_Playing(AudioOutput::kTracks + i) != 0;
+      voices[i].fadingOut = Mix_FadingChannel(AudioOutput::kTracks + i) == MIX_FADING_OUT;
+    }
+    const VoiceChoice choice = ChooseVoice(voices, chunk);
+    if (choice.fadeOut >= 0) Mix_FadeOutChannel(AudioOutput::kTracks + choice.fadeOut, kFadeOutMilliseconds);
+    voices[choice.voice] = {.sound = chunk, .started = ++plays, .playing = true};
+    Start(AudioOutput::kTracks + choice.voice, *chunk, volume, false);
   }
 
  private:
   static constexpr int kSampleRate = 44100;
   static constexpr int kBufferSamples = 1024;
   static constexpr int kVoices = 32;
-  static constexpr int kVoiceGroup = 1;
+  /// Long enough not to click, short enough to leave the voice to what comes next.
+  static constexpr int kFadeOutMilliseconds = 30;
+
+  static void Start(int channel, Mix_Chunk& chunk, float volume, bool loop) {
+    const float share = std::clamp(volume / AudioOutput::kMaxVolume, 0.0f, 1.0f);
+    Mix_Volume(channel, static_cast<int>(std::lround(share * MIX_MAX_VOLUME)));
+    Mix_PlayChannel(channel, &chunk, loop ? -1 : 0);
+  }
 
   struct FreeChunk {
     void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -76,6 +87,8 @@ class Mixer {
   bool started = false;
   bool open = false;
   std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, FreeChunk>> decoded;
+  std::array<VoiceState, kVoices> voices;
+  std::uint64_t plays = 0;
 };
 
 namespace {
@@ -87,6 +100,26 @@ constexpr std::chrono::milliseconds kMaxLateness{250};
 bool IsTrack(int track) { return track >= 0 && track < AudioOutput::kTracks; }
 
 }  // namespace
+
+VoiceChoice ChooseVoice(std::span<const VoiceState> voices, const void* sound) {
+  const int count = static_cast<int>(voices.size());
+  std::optional<int> free;
+  int first = 0;
+  int copies = 0;
+  std::optional<int> firstCopy;
+  for (int i = 0; i < count; ++i) {
+    const VoiceState& voice = voices[i];
+    if (!voice.playing && !free) free = i;
+    if (voice.started < voices[first].started) first = i;
+    if (voice.playing && !voice.fadingOut && voice.sound == sound) {
+      ++copies;
+      if (!firstCopy || voice.started < voices[*firstCopy].started) firstCopy = i;
+    }
+  }
+  VoiceChoice choice{.voice = free.value_or(first)};
+  if (copies >= kMaxCopies && *firstCopy != choice.voice) choice.fadeOut = *firstCopy;
+  return choice;
+}
 
 float OggLength(const std::filesystem::path& file) {
   OggVorbis_File stream;
@@ -101,7 +134,7 @@ AudioOutput::AudioOutput(std::vector<std::filesystem::path> preload)
 
 void AudioOutput::PlayOnce(std::filesystem::path file, float volume) {
   Post([file = std::move(file), volume, deadline = std::chrono::steady_clock::now() + kMaxLateness](Mixer& mixer) {
-    if (std::chrono::steady_clock::now() < deadline) mixer.Play(mixer.Voice(), file, volume, false);
+    if (std::chrono::steady_clock::now() < deadline) mixer.PlayOnce(file, volume);
   });
 }
 

@@ -28,16 +28,20 @@ function struck(partials, attack, usualDecay) {
 export const marimba = struck([[1, 1, 1], [4, 0.3, 0.22], [9.9, 0.07, 0.07]], 0.002, 0.16);
 export const bell = struck([[1, 1, 1], [2, 0.3, 0.6], [3, 0.1, 0.4], [5.4, 0.06, 0.15]], 0.002, 0.25);
 export const pluck = struck([[1, 1, 1], [2, 0.5, 0.6], [3, 0.25, 0.4], [4, 0.12, 0.25], [5, 0.06, 0.2]], 0.004, 0.25);
-export const block = struck([[1, 1, 1], [2.57, 0.45, 0.5], [4.3, 0.18, 0.3]], 0.001, 0.018);
+// A wooden block's overtones are out of tune with any key; these are a twelfth and two octaves above, and so in key.
+export const block = struck([[1, 1, 1], [3, 0.4, 0.5], [4, 0.18, 0.3]], 0.001, 0.018);
 export const metal = struck([[1, 1, 1], [1.51, 0.5, 0.8], [2.76, 0.5, 0.5], [4.07, 0.2, 0.3]], 0.001, 0.05);
 export const bass = struck([[1, 1, 1], [2, 0.5, 0.7], [3, 0.2, 0.45], [4, 0.06, 0.3]], 0.012, 0.4);
 
-/** A sine that slides between two notes as it dies: a bubble when it rises, a thud when it falls. */
+/**
+ * A sine that slides between two notes as it dies: a bubble when it rises, a thud when it falls. It arrives while it
+ * is still loud, so that what rings is the second note and not one between the two.
+ */
 export function glide(from, to, seconds) {
   const [start, end] = [hertz(from), hertz(to)];
   let phase = 0;
   return render(seconds, (time) => {
-    phase += (TAU * (end + (start - end) * Math.exp((-6 * time) / seconds))) / RATE;
+    phase += (TAU * (end + (start - end) * Math.exp((-16 * time) / seconds))) / RATE;
     return (Math.sin(phase) + 0.15 * Math.sin(2 * phase)) * strike(time, 0.003, seconds / 4);
   });
 }

@@ -1,4 +1,5 @@
-// The two loops. A bar is a chord and eight quavers of melody, where '.' lets the last note ring.
+// The two loops. A bar is a chord and eight quavers of melody, where '.' lets the last note ring. Their loudness is
+// that of the whole loop, which stays below the effects (see effects.mjs).
 
 import { bass, bell, block, burst, marimba, pad, pluck } from './instruments.mjs';
 import { at, mix, noise, normalise, room, wrap } from './signal.mjs';
@@ -21,7 +22,7 @@ const CHORDS = {
 const HOME = {
   tempo: 100,
   swing: 0.16,
-  peak: -12,
+  loudness: -31,
   lead: (note) => mix([at(0, marimba(note, 0.26)), at(0, bell(note, 0.35), 0.2)]),
   figure: '. 1 2 3 . 2 1 2',
   percussion: 1,
@@ -49,7 +50,7 @@ const HOME = {
 const LEVEL = {
   tempo: 78,
   swing: 0,
-  peak: -15,
+  loudness: -33,
   lead: (note) => mix([at(0, bell(note, 0.6), 0.65)]),
   figure: '0 1 2 3 . 2 1 .',
   percussion: 0.4,
@@ -108,7 +109,7 @@ function perform(song) {
     const sound = room(mix(parts, side), { seconds: 1.9, wet: 0.5, spread: 12 * (side + 1) });
     return wrap(sound, song.bars.length * QUAVERS_PER_BAR * quaver);
   };
-  return normalise([channel(-1), channel(1)], song.peak);
+  return normalise([channel(-1), channel(1)], song.loudness, { whole: true });
 }
 
 /** The channels of every loop, by file name. */

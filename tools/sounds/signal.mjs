@@ -102,8 +102,81 @@ export function trim(signal) {
   return render(length / RATE, (time) => signal[frames(time)]);
 }
 
-/** Scales channels together so that the highest sample stands at `peak` dB below full scale. */
-export function normalise(channels, peak) {
-  const gain = decibels(peak) / Math.max(...channels.map(peakOf));
-  return channels.map((channel) => channel.map((sample) => sample * gain));
+/** Puts `seconds` of silence before a signal, so that the encoder's ringing before its first sound stays inaudible. */
+export function delay(signal, seconds) {
+  const delayed = new Float32Array(frames(seconds) + signal.length);
+  delayed.set(signal, frames(seconds));
+  return delayed;
+}
+
+/** A filter of two poles and two zeros, from its coefficients. */
+function biquad([b0, b1, b2], [a0, a1, a2]) {
+  let [x1, x2, y1, y2] = [0, 0, 0, 0];
+  return (x) => {
+    const y = (b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2) / a0;
+    [x2, x1, y2, y1] = [x1, x, y1, y];
+    return y;
+  };
+}
+
+/** Weights a signal as the ear hears loudness: the lowest notes count for less and the high ones for a little more. */
+function earWeighting() {
+  const shelf = 10 ** (4 / 40);
+  const [cosine, alpha] = [Math.cos((TAU * 1500) / RATE), Math.sin((TAU * 1500) / RATE) / Math.SQRT2];
+  const root = 2 * Math.sqrt(shelf) * alpha;
+  const presence = biquad(
+    [
+      shelf * (shelf + 1 + (shelf - 1) * cosine + root),
+      -2 * shelf * (shelf - 1 + (shelf + 1) * cosine),
+      shelf * (shelf + 1 + (shelf - 1) * cosine - root),
+    ],
+    [
+      shelf + 1 - (shelf - 1) * cosine + root,
+      2 * (shelf - 1 - (shelf + 1) * cosine),
+      shelf + 1 - (shelf - 1) * cosine - root,
+    ],
+  );
+  const [lowCosine, lowAlpha] = [Math.cos((TAU * 38) / RATE), Math.sin((TAU * 38) / RATE)];
+  const rumble = biquad(
+    [(1 + lowCosine) / 2, -(1 + lowCosine), (1 + lowCosine) / 2],
+    [1 + lowAlpha, -2 * lowCosine, 1 - lowAlpha],
+  );
+  return (sample) => rumble(presence(sample));
+}
+
+const LOUDNESS_WINDOW = 0.4;
+/** Makes the figures those of the usual loudness meters. */
+const METER_OFFSET = -0.691;
+
+/**
+ * How loud channels sound at their loudest, in dB of weighted power over any 0.4 s (with silence after a shorter
+ * sound, which the ear also hears as softer), or over the whole of a loop when `whole` is set.
+ */
+export function loudness(channels, { whole = false } = {}) {
+  const length = channels[0].length;
+  const energy = new Float64Array(length + 1);
+  for (const channel of channels) {
+    const weigh = earWeighting();
+    channel.forEach((sample, i) => (energy[i + 1] += weigh(sample) ** 2));
+  }
+  for (let i = 0; i < length; i++) energy[i + 1] += energy[i];
+  if (whole) return METER_OFFSET + 10 * Math.log10(energy[length] / length);
+  const window = frames(LOUDNESS_WINDOW);
+  let loudest = 0;
+  for (let start = 0; start < Math.max(1, length - window + 1); start += frames(0.01)) {
+    loudest = Math.max(loudest, energy[Math.min(length, start + window)] - energy[start]);
+  }
+  return METER_OFFSET + 10 * Math.log10(loudest / window);
+}
+
+/** The highest sample of any channel in dB below full scale. */
+const peakDecibels = (channels) => 20 * Math.log10(Math.max(...channels.map(peakOf)));
+
+/**
+ * Scales channels together to the given loudness (see `loudness`), but never so that a sample rises above `ceiling`
+ * dB below full scale, where it would be too sharp to be soft, or clip where sounds overlap.
+ */
+export function normalise(channels, target, { ceiling = -3, whole = false } = {}) {
+  const change = Math.min(target - loudness(channels, { whole }), ceiling - peakDecibels(channels));
+  return channels.map((channel) => channel.map((sample) => sample * decibels(change)));
 }

@@ -33,6 +33,8 @@ void UIScore::OnCreate() {
 bool UIScore::OnSignal(const LevelSignal& signal) {
   targetBar->SetTargetScore(LevelManager::Instance()->TotalHexRequired());
   targetBar->AddScore(signal.score);
+  // A restored level that was full already says nothing.
+  full = targetBar->RemainScore() <= 0;
   return true;
 }
 
@@ -49,6 +51,11 @@ void UIScore::OnUpdateScore(TileEntity& tile, HexColor color, int startStackInde
       .Append(shape->DoEffect(VFXHelper::WorldPointOf(*targetEffect)))
       .OnComplete(this, [this, shape] {
         HexaShapePool::Instance()->Release(shape);
+        landAudio.Play();
+        if (!full && targetBar->RemainScore() <= 0) {
+          full = true;
+          fullAudio.Play();
+        }
         StartRoutine(Blink());
         targetBar->UpdateScoreUI(kCountSpeed);
       });

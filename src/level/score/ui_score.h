@@ -2,6 +2,7 @@
 
 #include "board/data/hex_color.h"
 #include "board/signals.h"
+#include "framework/audio/sound.h"
 
 namespace zantrix {
 
@@ -20,8 +21,14 @@ class UIScore : public MonoSubscriber<LevelSignal> {
   Ref<TargetBar> targetBar;
   /// The bar's icon, where the hexagons land.
   Ref<Node> targetEffect;
+  /// As a hexagon lands, and as the first to land on a full bar does.
+  Audio landAudio;
+  Audio fullAudio;
 
-  FIELDS(UIScore, (Component), targetBar, targetEffect)
+  /// Whether the bar has been full since the level was loaded.
+  bool full = false;
+
+  FIELDS(UIScore, (Component), targetBar, targetEffect, landAudio, fullAudio)
 };
 
 }  // namespace zantrix

@@ -41,7 +41,9 @@ Object::~Object() { MarkDead(); }
 
 void Object::MarkDead() {
   if (!IsAlive()) return;
-  slots[id.slot] = {nullptr, id.generation + 1};
+  // Generation 0 names no object, so a slot that has been reused four billion times skips it.
+  const std::uint32_t next = id.generation + 1;
+  slots[id.slot] = {nullptr, next == 0 ? 1 : next};
   freeSlots.push_back(id.slot);
 }
 

@@ -100,6 +100,7 @@ Bitmap SpriteSource::Rasterised(std::string_view svg, int resolution) {
 }
 
 void SpriteSource::Take(Bitmap picture, int resolution) {
+  if (resolution <= largestResolution) return;
   largest = std::move(picture);
   largestResolution = resolution;
 }
@@ -114,20 +115,29 @@ void RasterBatch::Note(SpriteSource& source, int resolution) {
 }
 
 void RasterBatch::Run() {
+  if (jobs.empty()) return;
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
     for (std::size_t index; (index = next++) < jobs.size();) {
-      jobs[index].picture = SpriteSource::Rasterised(jobs[index].source->svg, jobs[index].resolution);
+      Job& job = jobs[index];
+      // What escapes a helper thread ends the process, so a picture that fails is reported on the main thread.
+      try {
+        job.picture = SpriteSource::Rasterised(job.source->svg, job.resolution);
+      } catch (const std::exception& error) {
+        job.error = error.what();
+      }
     }
   };
   {
-    const std::size_t helpers = std::min<std::size_t>(jobs.size(), kRasterThreads) - 1;
+    const std::size_t helpers = std::min(jobs.size(), kRasterThreads) - 1;
     std::vector<std::jthread> threads;
     for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
     work();
   }
-  for (Job& job : jobs) job.source->Take(std::move(job.picture), job.resolution);
-  jobs.clear();
+  for (Job& job : std::exchange(jobs, {})) {
+    if (!job.error.empty()) Faults::Report(job.source->svgFile.string() + ": " + job.error);
+    job.source->Take(job.error.empty() ? std::move(job.picture) : Bitmap::Blank(1, 1), job.resolution);
+  }
 }
 
 Bitmap SpriteSource::Render(const Look& look) const {

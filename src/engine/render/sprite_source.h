@@ -26,6 +26,7 @@ class RasterBatch {
     SpriteSource* source = nullptr;
     int resolution = 0;
     platform::Bitmap picture;
+    std::string error;
   };
 
   std::vector<Job> jobs;

@@ -179,6 +179,36 @@ TEST_F(Lifecycle, EventsSurviveChangesMadeWhileTheyAreRaised) {
   EXPECT_THAT(calls, ElementsAre("first", "7"));
 }
 
+TEST_F(Lifecycle, AStoredCallbackEndsWithItsOwnerAndKeepsWhatItThrows) {
+  const Ref<Node> owner = Node::Create("owner");
+  std::vector<std::string> calls;
+  Handler<int> handler(owner, [&, label = std::string("the first of the handlers")](int value) {
+    // Replacing the handler that runs must not free the function under it.
+    handler = {owner, [&](int again) { calls.push_back(std::to_string(again)); }};
+    calls.push_back(label + " " + std::to_string(value));
+  });
+  handler(1);
+  handler(2);
+  const Callback throwing(owner, [] { throw std::runtime_error("thrown on purpose"); });
+  throwing();
+  EXPECT_EQ(Faults::Take(), 1);
+
+  owner->DestroyNow();
+  handler(3);
+  throwing();
+  EXPECT_FALSE(handler);
+  EXPECT_THAT(calls, ElementsAre("the first of the handlers 1", "2"));
+  EXPECT_EQ(Faults::Take(), 0);
+}
+
+TEST_F(Lifecycle, WhatDiedInOneRunStaysDeadInTheNext) {
+  const Ref<Node> old = Node::Create("old");
+  const Owner owner = old;
+  driver.Restart();
+  for (int i = 0; i < 100; ++i) Node::Create("newcomer");
+  EXPECT_FALSE(old || owner.IsAlive());
+}
+
 TEST_F(Lifecycle, ABroadcastCountsTheLivingHandlersThatHandledIt) {
   struct Ping {};
   Node& mortal = Node::Create("mortal");

@@ -3,11 +3,11 @@
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/image.h"
-#include "net/link_fixture.h"
 #include "net/sign_in/binding.h"
 #include "net/sign_in/fb_login_manager.h"
 #include "net/sign_in/fb_login_screens.h"
 #include "player/database.h"
+#include "support/link_fixture.h"
 
 namespace zantrix {
 namespace {

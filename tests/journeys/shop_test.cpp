@@ -12,7 +12,6 @@
 #include "engine/device/vendor.h"
 #include "engine/ui/recycling_list.h"
 #include "meta/time/countdown.h"
-#include "net/link_fixture.h"
 #include "player/database.h"
 #include "sandbox/sandbox_attribution.h"
 #include "sandbox/sandbox_store.h"
@@ -24,6 +23,7 @@
 #include "shop/screen/ui_pack.h"
 #include "shop/screen/ui_shop.h"
 #include "shop/store/iap_manager.h"
+#include "support/link_fixture.h"
 #include "support/shopper.h"
 
 namespace zantrix {

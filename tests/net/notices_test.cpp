@@ -5,9 +5,9 @@
 #include "engine/core/scenes.h"
 #include "engine/device/device.h"
 #include "engine/device/vendor.h"
-#include "net/link_fixture.h"
 #include "sandbox/sandbox_notifications.h"
 #include "sdk/core/data_pool.h"
+#include "support/link_fixture.h"
 #include "translate/translate_group.h"
 #include "translate/translate_messages.h"
 

@@ -3,10 +3,10 @@
 #include "board/sources/level_sources.h"
 #include "drive/board.h"
 #include "engine/device/preferences.h"
-#include "net/link_fixture.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
 #include "support/levels.h"
+#include "support/link_fixture.h"
 
 namespace zantrix {
 namespace {

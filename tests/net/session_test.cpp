@@ -9,13 +9,13 @@
 #include "engine/device/reachability.h"
 #include "net/account/account_messages.h"
 #include "net/levels/level_messages.h"
-#include "net/link_fixture.h"
 #include "net/session/future.h"
 #include "net/session/message_codec.h"
 #include "net/session/session_messages.h"
 #include "platform/files.h"
 #include "player/database.h"
 #include "support/levels.h"
+#include "support/link_fixture.h"
 
 namespace zantrix {
 namespace {

@@ -4,12 +4,12 @@
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/image.h"
-#include "net/link_fixture.h"
 #include "net/sign_in/binding.h"
 #include "net/sign_in/fb_login_manager.h"
 #include "net/sign_in/fb_login_screens.h"
 #include "platform/files.h"
 #include "player/database.h"
+#include "support/link_fixture.h"
 
 namespace zantrix {
 namespace {

@@ -19,7 +19,6 @@ platform::Store& File() { return Global<PreferencesFile>(); }
 
 bool Preferences::Has(std::string_view key) { return File().Has(key); }
 void Preferences::Delete(std::string_view key) { File().Delete(key); }
-void Preferences::DeleteAll() { File().Clear(); }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
   const auto number = File().Get<std::int64_t>(key);

@@ -17,7 +17,6 @@ class Preferences {
 
   static bool Has(std::string_view key);
   static void Delete(std::string_view key);
-  static void DeleteAll();
 
   static int GetInt(std::string_view key, int fallback = 0);
   static void SetInt(std::string_view key, int value);

@@ -124,20 +124,12 @@ Tween Resize(Ref<Node> node, Vec2 to, float seconds) {
   return To(Of(node, &Node::SizeDelta, &Node::SetSizeDelta), to, seconds);
 }
 
-Tween Jump(Ref<Node> node, Vec3 to, float power, float seconds) {
-  return Start(Position(node), Arc(to, power), seconds).SetEase(Ease::Linear);
-}
-
 Tween LocalJump(Ref<Node> node, Vec3 to, float power, float seconds) {
   return Start(LocalPosition(node), Arc(to, power), seconds).SetEase(Ease::Linear);
 }
 
 Tween Path(Ref<Node> node, std::vector<Vec3> points, float seconds, PathShape shape) {
   return Start(Position(node), Through(std::move(points), shape), seconds);
-}
-
-Tween LocalPath(Ref<Node> node, std::vector<Vec3> points, float seconds, PathShape shape) {
-  return Start(LocalPosition(node), Through(std::move(points), shape), seconds);
 }
 
 Tween Scale(Ref<Node> node, float to, float seconds) { return To(LocalScale(node), to, seconds); }

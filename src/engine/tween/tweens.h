@@ -39,11 +39,9 @@ Tween AnchorMove(Ref<Node> node, Axis axis, float to, float seconds);
 Tween Resize(Ref<Node> node, Vec2 to, float seconds);
 
 /// One arc that rises `power` above the way from here to there. Linear by default.
-Tween Jump(Ref<Node> node, Vec3 to, float power, float seconds);
 Tween LocalJump(Ref<Node> node, Vec3 to, float power, float seconds);
 /// From where the node is through `points`, at an even pace before easing.
 Tween Path(Ref<Node> node, std::vector<Vec3> points, float seconds, PathShape shape = PathShape::Linear);
-Tween LocalPath(Ref<Node> node, std::vector<Vec3> points, float seconds, PathShape shape = PathShape::Linear);
 
 Tween Scale(Ref<Node> node, float to, float seconds);
 Tween Scale(Ref<Node> node, Vec3 to, float seconds);

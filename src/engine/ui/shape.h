@@ -8,10 +8,6 @@ namespace engine {
 
 /// A smooth rounded rectangle, pill or circle that needs no art. The colour's alpha fades all of it.
 class Shape : public Graphic {
- public:
-  void SetOutline(float width) { outline = width; }
-  void SetOutlineColor(Color value) { outlineColor = value; }
-
  private:
   void Draw(DrawList& list, const Rect& rect) const override;
   bool ShrinksToFill() const override { return true; }

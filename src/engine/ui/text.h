@@ -31,13 +31,10 @@ class Text : public Graphic {
 
   float FontSize() const { return size; }
   void SetFontSize(float value) { size = value; }
-  bool Wraps() const { return wrap; }
   void SetWrap(bool value) { wrap = value; }
   void SetBestFit(bool value) { bestFit = value; }
   void SetMinSize(float value) { minSize = value; }
   void SetRichText(bool value) { richText = value; }
-  void SetOutline(float width) { outline = width; }
-  void SetOutlineColor(Color value) { outlineColor = value; }
 
   // Measures, in the node's own space. They need no GL and are cached.
 

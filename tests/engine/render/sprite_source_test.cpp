@@ -13,9 +13,10 @@ int PixelsOf(const AtlasRegion& region) {
   return static_cast<int>(std::lround(std::max(extent.x, extent.y)));
 }
 
-using Pictures = SceneTest;
+// Threaded, so that the race checker runs it too.
+using ThreadedPictures = SceneTest;
 
-TEST_F(Pictures, ABatchRasterisesWhatWasNotedOnceAndNeverShrinksAPicture) {
+TEST_F(ThreadedPictures, ABatchRasterisesWhatWasNotedOnceAndNeverShrinksAPicture) {
   RasterBatch().Run();
 
   SpriteSource heart("heart", Assets::File("Art/Icons/heart.svg"));

@@ -319,6 +319,11 @@ void Store::Together(const std::function<void()>& changes) {
   hold(-1);
 }
 
+bool Store::Keeps() const {
+  const std::scoped_lock lock(mutex);
+  return connection && (holds > 0 || changed.empty());
+}
+
 void Store::Open() {
   connection = Connection::ForWriting(file);
   if (connection->FoundEmpty()) Log::Error("{} was empty: what it held is lost, and it starts afresh", file.string());

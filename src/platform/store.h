@@ -43,6 +43,8 @@ class Store {
   void Clear();
   /// What `changes` sets and deletes reaches the file when it ends: all of it or none.
   void Together(const std::function<void()>& changes);
+  /// Whether the file holds every change made so far but those of a `Together` under way.
+  bool Keeps() const;
 
  private:
   class Connection;

@@ -66,6 +66,8 @@ class UserDataManager : public Singleton<UserDataManager> {
   void NoteRepair(std::string_view code);
   Routine PushRepairsAfterLogin();
   Routine PublishAccountNumber();
+  /// Tells the player once, where they can see it, that the record does not reach the disk.
+  void WarnIfUnsaved();
 
   /// Loaded on first use, which may come before this component's turn to wake.
   std::optional<ClientData> clientData;
@@ -73,6 +75,8 @@ class UserDataManager : public Singleton<UserDataManager> {
   /// A repair changed the record, and the server has yet to hear of it.
   bool hasChange = false;
   bool savingAsOne = false;
+  bool warnedOfUnsaved = false;
+  std::string firstScene;
 
   FIELDS(UserDataManager, (Component))
 };

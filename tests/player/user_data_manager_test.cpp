@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/board.h"
+#include "drive/temporary_folder.h"
+#include "drive/widgets.h"
 #include "engine/core/scenes.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/key_value_store.h"
@@ -184,6 +187,28 @@ TEST_F(Player, TheRecordOutlivesTheFirstSceneAndCanBePresetByTheDriver) {
   Scenes::Load(kFirstScene);
   driver->Settle();
   EXPECT_EQ(&UserDataManager::Instance(), manager.Get());
+}
+
+TEST_F(Player, IsToldOnceWhenTheProgressCannotBeSaved) {
+  constexpr auto kWarning = "Your progress cannot be saved";
+  constexpr double kSeconds = 3;
+  const auto warned = [&] { return driver->WaitUntil([&] { return FindWidget(kWarning).has_value(); }, kSeconds); };
+  const TemporaryFolder folder;
+  options.application.launch.dataFolder = folder.Path();
+  driver.emplace(options);
+  EXPECT_FALSE(warned()) << "the record is saved";
+  driver.reset();
+
+  fs::remove(folder.Path() / "store.db");
+  fs::create_directory(folder.Path() / "store.db");
+  testing::internal::CaptureStderr();
+  driver.emplace(options);
+  EXPECT_TRUE(warned());
+  driver->Settle();
+  GoToLevel(*driver, 2);
+  EXPECT_FALSE(warned());
+  driver.reset();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot open"));
 }
 
 }  // namespace

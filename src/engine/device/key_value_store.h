@@ -16,6 +16,8 @@ class KeyValueStore {
   static void Delete(std::string_view key);
   /// The documents that `changes` sets and deletes reach the disk when it ends: all of them or none.
   static void Together(const std::function<void()>& changes);
+  /// Whether every document set or deleted so far is on disk.
+  static bool Keeps();
 };
 
 }  // namespace engine

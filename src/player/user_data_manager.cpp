@@ -20,8 +20,9 @@ namespace {
 constexpr std::string_view kNameAlphabet = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int kNameLength = 7;
 constexpr std::size_t kShortestDeviceId = 4;
-constexpr float kUnsavedWarningSeconds = 4;
+constexpr float kWarningSeconds = 4;
 constexpr auto kUnsavedWarning = "Your progress cannot be saved";
+constexpr auto kLostWarning = "Your saved game was damaged";
 
 std::string RandomDisplayName() {
   std::string name = "Player_";
@@ -52,11 +53,13 @@ void UserDataManager::OnCreate() {
 }
 
 void UserDataManager::WarnIfUnsaved() {
-  if (warnedOfUnsaved || firstScene.empty() || Scenes::Current() == firstScene || Scenes::Loading() ||
-      KeyValueStore::Keeps())
-    return;
-  warnedOfUnsaved = true;
-  NotiPopUp::Flash(kUnsavedWarning, kUnsavedWarningSeconds);
+  if (firstScene.empty() || Scenes::Current() == firstScene || Scenes::Loading()) return;
+  if (std::exchange(lostRecord, false)) {
+    NotiPopUp::Flash(kLostWarning, kWarningSeconds);
+  } else if (!warnedOfUnsaved && !KeyValueStore::Keeps()) {
+    warnedOfUnsaved = true;
+    NotiPopUp::Flash(kUnsavedWarning, kWarningSeconds);
+  }
 }
 
 void UserDataManager::OnStart() {
@@ -110,11 +113,15 @@ std::string UserDataManager::DeviceUniqueIdentifier() {
 
 void UserDataManager::Load() {
   if (!StoredRecord::Exists()) {
+    lostRecord = KeyValueStore::LostSome();
     clientData = NewUserRecord();
     return SaveDataToLocal(true);
   }
   clientData = StoredRecord::Read();
-  if (!clientData) clientData = NewUserRecord();
+  if (!clientData) {
+    lostRecord = true;
+    clientData = NewUserRecord();
+  }
 }
 
 void UserDataManager::Repair() {

@@ -66,7 +66,8 @@ class UserDataManager : public Singleton<UserDataManager> {
   void NoteRepair(std::string_view code);
   Routine PushRepairsAfterLogin();
   Routine PublishAccountNumber();
-  /// Tells the player once, where they can see it, that the record does not reach the disk.
+  /// Tells the player once, where they can see it, that the stored record was lost or that it does not reach the
+  /// disk.
   void WarnIfUnsaved();
 
   /// Loaded on first use, which may come before this component's turn to wake.
@@ -76,6 +77,8 @@ class UserDataManager : public Singleton<UserDataManager> {
   bool hasChange = false;
   bool savingAsOne = false;
   bool warnedOfUnsaved = false;
+  /// The file that held the record was damaged, and the record is new.
+  bool lostRecord = false;
   std::string firstScene;
 
   FIELDS(UserDataManager, (Component))

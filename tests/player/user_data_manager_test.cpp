@@ -10,6 +10,7 @@
 #include "engine/device/key_value_store.h"
 #include "engine/device/preferences.h"
 #include "engine/reflect/json.h"
+#include "platform/files.h"
 #include "player/database.h"
 #include "player/stored_record.h"
 #include "sdk/core/data_pool.h"
@@ -189,10 +190,12 @@ TEST_F(Player, TheRecordOutlivesTheFirstSceneAndCanBePresetByTheDriver) {
   EXPECT_EQ(&UserDataManager::Instance(), manager.Get());
 }
 
-TEST_F(Player, IsToldOnceWhenTheProgressCannotBeSaved) {
+TEST_F(Player, IsToldOnceWhenTheProgressIsLostOrCannotBeSaved) {
   constexpr auto kWarning = "Your progress cannot be saved";
   constexpr double kSeconds = 3;
-  const auto warned = [&] { return driver->WaitUntil([&] { return FindWidget(kWarning).has_value(); }, kSeconds); };
+  const auto warned = [&](const char* warning = kWarning) {
+    return driver->WaitUntil([&] { return FindWidget(warning).has_value(); }, kSeconds);
+  };
   const TemporaryFolder folder;
   options.application.launch.dataFolder = folder.Path();
   driver.emplace(options);
@@ -209,6 +212,14 @@ TEST_F(Player, IsToldOnceWhenTheProgressCannotBeSaved) {
   EXPECT_FALSE(warned());
   driver.reset();
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot open"));
+
+  fs::remove(folder.Path() / "store.db");
+  platform::Files::Replace(folder.Path() / "store.db", std::string(8192, '?'));
+  testing::internal::CaptureStderr();
+  driver.emplace(options);
+  EXPECT_TRUE(warned("Your saved game was damaged"));
+  driver.reset();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is damaged"));
 }
 
 }  // namespace

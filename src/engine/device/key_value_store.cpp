@@ -22,5 +22,6 @@ void KeyValueStore::Set(std::string_view key, std::string document) { File().Set
 void KeyValueStore::Delete(std::string_view key) { File().Delete(key); }
 void KeyValueStore::Together(const std::function<void()>& changes) { File().Together(changes); }
 bool KeyValueStore::Keeps() { return File().Keeps(); }
+bool KeyValueStore::LostSome() { return File().LostSome(); }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ class KeyValueStore {
   static void Together(const std::function<void()>& changes);
   /// Whether every document set or deleted so far is on disk.
   static bool Keeps();
+  /// Whether the file was found damaged, so that some documents may be gone.
+  static bool LostSome();
 };
 
 }  // namespace engine

@@ -319,14 +319,26 @@ void Store::Together(const std::function<void()>& changes) {
   hold(-1);
 }
 
+bool Store::Keeps() const {
+  const std::scoped_lock lock(mutex);
+  return connection && (holds > 0 || changed.empty());
+}
+
+bool Store::LostSome() const {
+  const std::scoped_lock lock(mutex);
+  return lostSome;
+}
+
 void Store::Open() {
   connection = Connection::ForWriting(file);
-  if (connection->FoundEmpty()) Log::Error("{} was empty: what it held is lost, and it starts afresh", file.string());
+  lostSome = connection->FoundEmpty();
+  if (lostSome) Log::Error("{} was empty: what it held is lost, and it starts afresh", file.string());
   connection->ReadAll(values);
   connection->Verify();
 }
 
 void Store::StartAfresh(std::string_view reason) {
+  lostSome = true;
   const fs::path aside = WithSuffix(file, ".damaged");
   try {
     fs::rename(file, aside);
@@ -337,8 +349,8 @@ void Store::StartAfresh(std::string_view reason) {
   } catch (const std::runtime_error& error) {
     return ReportTrouble(fmt::format("{}, and {}", reason, error.what()));
   }
-  Log::Error("{} is damaged ({}): kept as {}, {} values recovered", file.string(), reason, aside.filename().string(),
-             values.size());
+  Log::Error("{} is damaged ({}): it is kept as {}, and {} of its values could be read", file.string(), reason,
+             aside.filename().string(), values.size());
   for (const auto& [key, value] : values) changed.insert(key);
   WriteChanges();
 }

@@ -43,6 +43,10 @@ class Store {
   void Clear();
   /// What `changes` sets and deletes reaches the file when it ends: all of it or none.
   void Together(const std::function<void()>& changes);
+  /// Whether the file holds every change made so far but those of a `Together` under way.
+  bool Keeps() const;
+  /// Whether the file was found damaged or emptied, so that some of what it held may be gone.
+  bool LostSome() const;
 
  private:
   class Connection;
@@ -62,6 +66,7 @@ class Store {
   /// The calls of `Together` that are under way.
   int holds = 0;
   bool troubleReported = false;
+  bool lostSome = false;
 };
 
 }  // namespace platform

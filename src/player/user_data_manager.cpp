@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/core/random.h"
+#include "engine/core/scenes.h"
 #include "engine/device/key_value_store.h"
+#include "framework/popups/noti_popup.h"
 #include "player/current_facts.h"
 #include "player/stored_record.h"
 #include "sdk/analytics/start_up_steps.h"
@@ -18,6 +20,9 @@ namespace {
 constexpr std::string_view kNameAlphabet = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int kNameLength = 7;
 constexpr std::size_t kShortestDeviceId = 4;
+constexpr float kWarningSeconds = 4;
+constexpr auto kUnsavedWarning = "Your progress cannot be saved";
+constexpr auto kLostWarning = "Your saved game was damaged";
 
 std::string RandomDisplayName() {
   std::string name = "Player_";
@@ -41,7 +46,20 @@ void UserDataManager::OnCreate() {
   if (!IsAlive()) return;
   // The login and the pending repairs last as long as the run, not the scene.
   GetNode().MakePersistent();
+  // The first scene is over too soon to show the news.
+  firstScene = Scenes::Current();
   Record();
+  Scenes::OnLoaded.Subscribe(this, [this](const std::string&) { WarnIfUnsaved(); });
+}
+
+void UserDataManager::WarnIfUnsaved() {
+  if (firstScene.empty() || Scenes::Current() == firstScene || Scenes::Loading()) return;
+  if (std::exchange(lostRecord, false)) {
+    NotiPopUp::Flash(kLostWarning, kWarningSeconds);
+  } else if (!warnedOfUnsaved && !KeyValueStore::Keeps()) {
+    warnedOfUnsaved = true;
+    NotiPopUp::Flash(kUnsavedWarning, kWarningSeconds);
+  }
 }
 
 void UserDataManager::OnStart() {
@@ -62,6 +80,7 @@ void UserDataManager::SaveDataToLocal(bool increaseSequence) {
   ClientData& record = Record();
   if (increaseSequence && record.sequence < std::numeric_limits<int>::max()) ++record.sequence;
   StoredRecord::Write(record);
+  WarnIfUnsaved();
 }
 
 void UserDataManager::UpdateDataToServer() {
@@ -77,6 +96,7 @@ void UserDataManager::SaveAsOne(const std::function<void()>& change) {
   const bool nested = std::exchange(savingAsOne, true);
   Guarded([&] { KeyValueStore::Together(change); });
   savingAsOne = nested;
+  WarnIfUnsaved();
   UpdateDataToServer();
 }
 
@@ -93,11 +113,15 @@ std::string UserDataManager::DeviceUniqueIdentifier() {
 
 void UserDataManager::Load() {
   if (!StoredRecord::Exists()) {
+    lostRecord = KeyValueStore::LostSome();
     clientData = NewUserRecord();
     return SaveDataToLocal(true);
   }
   clientData = StoredRecord::Read();
-  if (!clientData) clientData = NewUserRecord();
+  if (!clientData) {
+    lostRecord = true;
+    clientData = NewUserRecord();
+  }
 }
 
 void UserDataManager::Repair() {

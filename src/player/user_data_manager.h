@@ -66,6 +66,9 @@ class UserDataManager : public Singleton<UserDataManager> {
   void NoteRepair(std::string_view code);
   Routine PushRepairsAfterLogin();
   Routine PublishAccountNumber();
+  /// Tells the player once, where they can see it, that the stored record was lost or that it does not reach the
+  /// disk.
+  void WarnIfUnsaved();
 
   /// Loaded on first use, which may come before this component's turn to wake.
   std::optional<ClientData> clientData;
@@ -73,6 +76,10 @@ class UserDataManager : public Singleton<UserDataManager> {
   /// A repair changed the record, and the server has yet to hear of it.
   bool hasChange = false;
   bool savingAsOne = false;
+  bool warnedOfUnsaved = false;
+  /// The file that held the record was damaged, and the record is new.
+  bool lostRecord = false;
+  std::string firstScene;
 
   FIELDS(UserDataManager, (Component))
 };

@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "drive/board.h"
+#include "drive/temporary_folder.h"
+#include "drive/widgets.h"
 #include "engine/core/scenes.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/key_value_store.h"
 #include "engine/device/preferences.h"
 #include "engine/reflect/json.h"
+#include "platform/files.h"
 #include "player/database.h"
 #include "player/stored_record.h"
 #include "sdk/core/data_pool.h"
@@ -184,6 +188,38 @@ TEST_F(Player, TheRecordOutlivesTheFirstSceneAndCanBePresetByTheDriver) {
   Scenes::Load(kFirstScene);
   driver->Settle();
   EXPECT_EQ(&UserDataManager::Instance(), manager.Get());
+}
+
+TEST_F(Player, IsToldOnceWhenTheProgressIsLostOrCannotBeSaved) {
+  constexpr auto kWarning = "Your progress cannot be saved";
+  constexpr double kSeconds = 3;
+  const auto warned = [&](const char* warning = kWarning) {
+    return driver->WaitUntil([&] { return FindWidget(warning).has_value(); }, kSeconds);
+  };
+  const TemporaryFolder folder;
+  options.application.launch.dataFolder = folder.Path();
+  driver.emplace(options);
+  EXPECT_FALSE(warned()) << "the record is saved";
+  driver.reset();
+
+  fs::remove(folder.Path() / "store.db");
+  fs::create_directory(folder.Path() / "store.db");
+  testing::internal::CaptureStderr();
+  driver.emplace(options);
+  EXPECT_TRUE(warned());
+  driver->Settle();
+  GoToLevel(*driver, 2);
+  EXPECT_FALSE(warned());
+  driver.reset();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot open"));
+
+  fs::remove(folder.Path() / "store.db");
+  platform::Files::Replace(folder.Path() / "store.db", std::string(8192, '?'));
+  testing::internal::CaptureStderr();
+  driver.emplace(options);
+  EXPECT_TRUE(warned("Your saved game was damaged"));
+  driver.reset();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is damaged"));
 }
 
 }  // namespace

@@ -21,5 +21,7 @@ std::optional<std::string> KeyValueStore::Get(std::string_view key) { return Fil
 void KeyValueStore::Set(std::string_view key, std::string document) { File().Set(key, std::move(document)); }
 void KeyValueStore::Delete(std::string_view key) { File().Delete(key); }
 void KeyValueStore::Together(const std::function<void()>& changes) { File().Together(changes); }
+bool KeyValueStore::Keeps() { return File().Keeps(); }
+bool KeyValueStore::LostSome() { return File().LostSome(); }
 
 }  // namespace engine

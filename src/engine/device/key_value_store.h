@@ -16,6 +16,10 @@ class KeyValueStore {
   static void Delete(std::string_view key);
   /// The documents that `changes` sets and deletes reach the disk when it ends: all of them or none.
   static void Together(const std::function<void()>& changes);
+  /// Whether every document set or deleted so far is on disk.
+  static bool Keeps();
+  /// Whether the file was found damaged, so that some documents may be gone.
+  static bool LostSome();
 };
 
 }  // namespace engine

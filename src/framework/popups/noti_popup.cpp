@@ -2,11 +2,10 @@
 
 namespace zantrix {
 
-void NotiPopUp::Flash(std::string text) {
-  constexpr float kToastSeconds = 0.5f;
+void NotiPopUp::Flash(std::string text, float seconds) {
   const Ref<NotiPopUp> toast = PopUp::Get<NotiPopUp>();
   toast->SetText(std::move(text));
-  PopUp::Show(toast).AppendInterval(kToastSeconds).AppendCallback(toast, [toast] { PopUp::Hide(toast); });
+  PopUp::Show(toast).AppendInterval(seconds).AppendCallback(toast, [toast] { PopUp::Hide(toast); });
 }
 
 }  // namespace zantrix

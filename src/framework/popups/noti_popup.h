@@ -12,8 +12,10 @@ class NotiPopUp : public Component, public IPopUp {
  public:
   static constexpr auto kPath = "Assets/Zantrix/Templates/UI/NotiPopUp.template";
 
+  static constexpr float kToastSeconds = 0.5f;
+
   /// Shows the scene's toast with this text, and hides it again after a moment.
-  static void Flash(std::string text);
+  static void Flash(std::string text, float seconds = kToastSeconds);
 
   void SetText(std::string value) { notiText->SetText(std::move(value)); }
 

@@ -70,7 +70,8 @@ void ChapterScrollBar::OnCreate() {
 void ChapterScrollBar::SetUpCount(int count) {
   if (count == 0) return;
   while (std::ssize(imageTabs) < count) imageTabs.emplace_back(Instantiate(*imageTab, bar));
-  for (int i = 0; i < std::ssize(imageTabs); ++i) imageTabs[i]->GetNode().SetActive(i < count);
+  // A single page needs no mark.
+  for (int i = 0; i < std::ssize(imageTabs); ++i) imageTabs[i]->GetNode().SetActive(count > 1 && i < count);
 }
 
 void ChapterScrollBar::ChooseTab(int index) {

@@ -86,7 +86,8 @@ TEST_F(Shop, DailyPacksLeaveTheCarouselUntilLocalMidnight) {
     // Shown afresh, the carousel rests on its first page.
     TapAndWait("HomeTab");
     TapAndWait("ShopTab", 1);
-    if (price != packs[2].first) EXPECT_EQ(dots(), price == packs[0].first ? "Oo-" : "O--");
+    // A last page alone needs no dot.
+    if (price != packs[2].first) EXPECT_EQ(dots(), price == packs[0].first ? "Oo-" : "---");
   }
   EXPECT_FALSE(FindWidget("Once a day"));
 

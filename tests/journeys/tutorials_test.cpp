@@ -140,6 +140,26 @@ TEST_F(Tutorials, TheSwapTutorialAllowsOnlyItsOwnExchangeWhichClearsBothColours)
   EXPECT_EQ(TargetBar::CurrentScore(), 20);
 }
 
+TEST_F(Tutorials, TheSwapTutorialTakesItsExchangeFromEitherEnd) {
+  Enter(6);
+  FollowLesson(*driver);
+  FollowLesson(*driver);
+  driver->Wait(1);
+  const Ref<SwapStackTutorial> tutorial = Scenes::Find<SwapStackTutorial>();
+  const int first = tutorial->First()->TileIndex();
+  const int last = tutorial->Last()->TileIndex();
+  const std::string before = Stacks();
+  Drag(*driver, CellPoint(last), CellPoint(0));
+  driver->Wait(1);
+  EXPECT_EQ(Stacks(), before);
+  Drag(*driver, CellPoint(last), CellPoint(first));
+  driver->Settle();
+  EXPECT_FALSE(tutorial);
+  EXPECT_TRUE(Database::SwapTutorialIsComplete());
+  driver->Wait(5);
+  EXPECT_EQ(TargetBar::CurrentScore(), 20);
+}
+
 TEST_F(Tutorials, APlayerWithNoHammerIsNotHeldByItsTutorial) {
   options.record = {"hammer=0"};
   Enter(3);

@@ -47,6 +47,30 @@ TEST_F(Tutorials, TheFirstLevelsHintsLeadToAClearAndThenEnd) {
   EXPECT_LE(hints, BeginnerTutorial::kMaxHints);
 }
 
+TEST_F(Tutorials, AHintComesBackWhenItsStackIsPutBackOrMissesTheBoard) {
+  Enter(1);
+  const Ref<BeginnerTutorial> tutorial = Scenes::Find<BeginnerTutorial>();
+  ASSERT_TRUE(tutorial->Shown());
+  const auto [slot, cell] = *tutorial->Shown();
+  const auto& slots = LevelManager::Instance()->GetSpawnerEntity()->BoundingBoxes();
+  const int index = static_cast<int>(std::ranges::find(slots, slot) - slots.begin());
+  const Vec2 home = SlotPoint(index);
+  // Put back where it was taken, and dropped on a stack's cell, which sends it home.
+  for (const Vec2& end : {home, CellPoint(0)}) {
+    Press(*driver, home);
+    Move(*driver, (home + end) / 2.0f);
+    Move(*driver, end);
+    EXPECT_FALSE(tutorial->Shown());
+    Release(*driver);
+    driver->Wait(1.5f);
+    ASSERT_TRUE(tutorial->Shown());
+    EXPECT_EQ(tutorial->Shown()->slot, slot);
+    EXPECT_EQ(tutorial->Shown()->cell, cell);
+  }
+  ASSERT_FALSE(LevelManager::CurrentBoard()->TileEntities()[0]->Empty());
+  EXPECT_EQ(slot->Entities().size(), 3u);
+}
+
 TEST_F(Tutorials, AHintStaysOnItsCellWhenTheBoardIsTurned) {
   Enter(1);
   const Ref<BeginnerTutorial> tutorial = Scenes::Find<BeginnerTutorial>();
@@ -137,6 +161,26 @@ TEST_F(Tutorials, TheSwapTutorialAllowsOnlyItsOwnExchangeWhichClearsBothColours)
   EXPECT_EQ(Stacks(), before);
   FollowAll();
   driver->Wait(2);
+  EXPECT_EQ(TargetBar::CurrentScore(), 20);
+}
+
+TEST_F(Tutorials, TheSwapTutorialTakesItsExchangeFromEitherEnd) {
+  Enter(6);
+  FollowLesson(*driver);
+  FollowLesson(*driver);
+  driver->Wait(1);
+  const Ref<SwapStackTutorial> tutorial = Scenes::Find<SwapStackTutorial>();
+  const int first = tutorial->First()->TileIndex();
+  const int last = tutorial->Last()->TileIndex();
+  const std::string before = Stacks();
+  Drag(*driver, CellPoint(last), CellPoint(0));
+  driver->Wait(1);
+  EXPECT_EQ(Stacks(), before);
+  Drag(*driver, CellPoint(last), CellPoint(first));
+  driver->Settle();
+  EXPECT_FALSE(tutorial);
+  EXPECT_TRUE(Database::SwapTutorialIsComplete());
+  driver->Wait(5);
   EXPECT_EQ(TargetBar::CurrentScore(), 20);
 }
 

@@ -22,12 +22,13 @@ class NoneSwapTarget : public ISwapTarget {
   bool LastAvailable(Ref<TileEntity> tile) const override { return FirstAvailable(tile); }
 };
 
-/// From one given cell to another.
+/// Between two given cells. An exchange has the same outcome whichever of the two stacks is carried, so a learner who
+/// drags the other one onto the first is not turned away.
 class TutorialSwapTarget : public ISwapTarget {
  public:
   TutorialSwapTarget(Ref<TileEntity> first, Ref<TileEntity> last) : first(first), last(last) {}
-  bool FirstAvailable(Ref<TileEntity> tile) const override { return tile == first; }
-  bool LastAvailable(Ref<TileEntity> tile) const override { return tile == last; }
+  bool FirstAvailable(Ref<TileEntity> tile) const override { return tile && (tile == first || tile == last); }
+  bool LastAvailable(Ref<TileEntity> tile) const override { return FirstAvailable(tile); }
 
  private:
   Ref<TileEntity> first;

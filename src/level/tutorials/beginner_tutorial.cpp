@@ -18,6 +18,24 @@ constexpr float kAdrift = 0.01f;
 constexpr float kHandDelay = 0.3f;
 constexpr float kHandSeconds = 2.6f;
 
+/// The pieces that wait in the tray; fewer once a stack has been dropped.
+std::size_t TrayPieces() {
+  std::size_t pieces = 0;
+  for (const auto& slot : LevelManager::Instance()->GetSpawnerEntity()->BoundingBoxes())
+    pieces += slot->Entities().size();
+  return pieces;
+}
+
+bool AtHome(const BoundingBox& slot) {
+  return glm::distance(slot.GetNode().LocalPosition(), slot.OriginLocalPosition()) <= kAtRest;
+}
+
+/// No stack of the tray is held or on its way back.
+bool TrayAtRest() {
+  return std::ranges::all_of(LevelManager::Instance()->GetSpawnerEntity()->BoundingBoxes(),
+                             [](const auto& slot) { return slot->Empty() || (slot->Pickable() && AtHome(*slot)); });
+}
+
 std::vector<Ref<TileEntity>> FreeCells(const BoardEntity& board) {
   std::vector<Ref<TileEntity>> cells = board.TileEntities();
   std::erase_if(cells, [](const auto& cell) { return !cell->Available(); });
@@ -38,9 +56,7 @@ Ref<TileEntity> BeginnerTutorial::GetTargetTile(const BoardEntity& board, HexCol
 
 Ref<BoundingBox> BeginnerTutorial::GetBoxTutorial() {
   std::vector<Ref<BoundingBox>> slots = LevelManager::Instance()->GetSpawnerEntity()->BoundingBoxes();
-  std::erase_if(slots, [](const auto& slot) {
-    return slot->Empty() || glm::distance(slot->GetNode().LocalPosition(), slot->OriginLocalPosition()) > kAtRest;
-  });
+  std::erase_if(slots, [](const auto& slot) { return slot->Empty() || !AtHome(*slot); });
   return slots.empty() ? nullptr : Random::Rules().Pick(slots);
 }
 
@@ -49,18 +65,41 @@ void BeginnerTutorial::Initialize() {
   MessageBus::Subscribe<LevelSignal>(this, [this](const LevelSignal&) { GetNode().DestroyNow(); });
   WinLoseManager::OnWin.Subscribe(this, [this] { GetNode().DestroyNow(); });
   SpawnerEntity::OnSpawnComplete.Subscribe(this, [this] { TutorialDelay(); });
-  InputInGame::OnClickBox.Subscribe(this, [this] { HidePath(); });
+  InputInGame::OnClickBox.Subscribe(this, [this] { OnPickUp(); });
   TutorialDelay();
 }
 
 void BeginnerTutorial::OnLateUpdate() {
+  RestoreHint();
   if (!shown || glm::distance(marker->Position(), shown->cell->GetNode().Position()) < kAdrift) return;
   const auto [slot, cell] = *shown;
   HidePath();
   DrawTutorial(*slot, *cell);
 }
 
+void BeginnerTutorial::OnPickUp() {
+  if (shown) {
+    pickedUp = shown;
+    piecesAtPickUp = TrayPieces();
+  }
+  HidePath();
+}
+
+void BeginnerTutorial::RestoreHint() {
+  if (!pickedUp) return;
+  const auto [slot, cell] = *pickedUp;
+  // A drop takes pieces from the tray, and the next hint follows the board's answer. A stack that was put back, or
+  // that missed the board, is home once its flight back ends and it can be taken again.
+  if (!slot || slot->Empty() || !cell || !cell->Available() || TrayPieces() != piecesAtPickUp) {
+    pickedUp.reset();
+  } else if (TrayAtRest()) {
+    pickedUp.reset();
+    DrawTutorial(*slot, *cell);
+  }
+}
+
 void BeginnerTutorial::OnSignal() {
+  pickedUp.reset();
   for (const auto& caption : captions) caption->SetActive(false);
   hasDelay = count < kMaxHints;
   TutorialDelay();

@@ -34,6 +34,10 @@ class BeginnerTutorial : public Component {
   /// Keeps the hint on its cell while the board is turned.
   void OnLateUpdate() override;
   void OnSignal();
+  /// A stack was picked up: the hint goes, and comes back if the stack is put back.
+  void OnPickUp();
+  /// Draws again the hint that a pick-up took down, once its stack is home again.
+  void RestoreHint();
   /// Gives the hint that is owed, if the tray has a stack for it.
   void TutorialDelay();
   void OnTutorial(BoundingBox& slot);
@@ -50,6 +54,9 @@ class BeginnerTutorial : public Component {
   std::vector<Ref<Node>> captions;
 
   std::optional<Hint> shown;
+  /// The hint that a pick-up took down, while its stack may yet come back to the tray.
+  std::optional<Hint> pickedUp;
+  std::size_t piecesAtPickUp = 0;
   int count = 0;
   bool hasDelay = true;
 

@@ -96,7 +96,7 @@ std::optional<Level::Saved> LevelManager::ReadSaved() const {
 }
 
 void LevelManager::Save() {
-  if (!boardEntity) return;
+  if (!boardEntity || stopCheckQueue) return;
   LevelCacheSupervisor::SetHasSave(true);
   Level::Saved saved = boardEntity->ToSaved();
   saved.spawned = spawnerEntity->Colors();

@@ -28,6 +28,14 @@ void LogLevelStart(int level) {
   }
 }
 
+/// Would pour or clear if it were looked at: a level left mid-way through a run is saved so.
+bool Unsettled(const TileEntity& cell) {
+  if (cell.Empty() || !cell.Swappable()) return false;
+  return cell.IsEat() || std::ranges::any_of(cell.TileLinks(), [&cell](const Ref<TileEntity>& neighbour) {
+           return neighbour->Swappable() && !neighbour->Empty() && neighbour->Peek()->Equals(cell.Peek());
+         });
+}
+
 }  // namespace
 
 void LevelManager::OnCreate() {
@@ -68,6 +76,11 @@ void LevelManager::LoadLevel(std::shared_ptr<Level> level, const Level::Saved* s
   gameViewManager->Initialize(*boardEntity, *spawnerEntity);
   level->Initialize(saved != nullptr);
   FillTray(saved);
+  if (saved) {
+    for (const auto& cell : boardEntity->TileEntities()) {
+      if (Unsettled(*cell)) QueueCheck(*cell);
+    }
+  }
   if (const Ref<AdsManager> ads = AdsManager::Instance()) ads->InitAdsBreak();
 }
 

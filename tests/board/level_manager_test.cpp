@@ -109,6 +109,19 @@ TEST_F(LevelInProgress, ALostLevelCannotBeTakenUpAgainForFree) {
   EXPECT_EQ(flags(), std::pair(false, false));
 }
 
+TEST_F(LevelInProgress, QuittingWhileStacksPourFinishesThemOnReturn) {
+  Play(Flower("0: {glass: 1}, 4: {stack: R5}"));
+  Deal({"R5"});
+  Drop(*driver, 0, 3);
+  driver->Wait(0.3f);
+  driver->Restart();
+  Reenter();
+  driver->Wait(4);
+  EXPECT_EQ(Stacks(), "- - - - - - -");
+  EXPECT_EQ(TargetBar::CurrentScore(), 10);
+  EXPECT_EQ(dynamic_cast<CoveredTileEntity&>(Cell(0)).Layers(), 0);
+}
+
 TEST_F(LevelInProgress, TheBarCountsUpAfterTheFlightAndStopsAtTheTarget) {
   Play(Flower("0: {wood: 9}", "target: 25\ngoals: {wood: 1}"));
   Deal({"R12"});

@@ -111,6 +111,7 @@ std::optional<Level::Saved> LevelManager::ReadSaved() const {
 void LevelManager::Save() {
   if (!boardEntity || stopCheckQueue) return;
   LevelCacheSupervisor::SetHasSave(true);
+  for (const auto& cell : boardEntity->TileEntities()) cell->FinishImpact();
   Level::Saved saved = boardEntity->ToSaved();
   saved.spawned = spawnerEntity->Colors();
   saved.totalHexClaimed = TargetBar::CurrentScore();

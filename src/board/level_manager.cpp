@@ -28,6 +28,14 @@ void LogLevelStart(int level) {
   }
 }
 
+/// Would pour or clear if it were looked at: a level left mid-way through a run is saved so.
+bool Unsettled(const TileEntity& cell) {
+  if (cell.Empty() || !cell.Swappable()) return false;
+  return cell.IsEat() || std::ranges::any_of(cell.TileLinks(), [&cell](const Ref<TileEntity>& neighbour) {
+           return neighbour->Swappable() && !neighbour->Empty() && neighbour->Peek()->Equals(cell.Peek());
+         });
+}
+
 }  // namespace
 
 void LevelManager::OnCreate() {
@@ -68,6 +76,11 @@ void LevelManager::LoadLevel(std::shared_ptr<Level> level, const Level::Saved* s
   gameViewManager->Initialize(*boardEntity, *spawnerEntity);
   level->Initialize(saved != nullptr);
   FillTray(saved);
+  if (saved) {
+    for (const auto& cell : boardEntity->TileEntities()) {
+      if (Unsettled(*cell)) QueueCheck(*cell);
+    }
+  }
   if (const Ref<AdsManager> ads = AdsManager::Instance()) ads->InitAdsBreak();
 }
 
@@ -96,8 +109,9 @@ std::optional<Level::Saved> LevelManager::ReadSaved() const {
 }
 
 void LevelManager::Save() {
-  if (!boardEntity) return;
+  if (!boardEntity || stopCheckQueue) return;
   LevelCacheSupervisor::SetHasSave(true);
+  for (const auto& cell : boardEntity->TileEntities()) cell->FinishImpact();
   Level::Saved saved = boardEntity->ToSaved();
   saved.spawned = spawnerEntity->Colors();
   saved.totalHexClaimed = TargetBar::CurrentScore();

@@ -109,6 +109,33 @@ TEST_F(LevelInProgress, ALostLevelCannotBeTakenUpAgainForFree) {
   EXPECT_EQ(flags(), std::pair(false, false));
 }
 
+TEST_F(LevelInProgress, QuittingWhileStacksPourOrClearFinishesThemOnReturn) {
+  for (const float quitAfter : {0.3f, 1.2f, 1.6f, 2.0f}) {
+    SCOPED_TRACE(quitAfter);
+    Play(Flower("0: {glass: 1}, 4: {stack: R5}", "target: 1000\ngoals: {glass: 1}"));
+    Deal({"R5"});
+    Drop(*driver, 0, 3);
+    driver->Wait(quitAfter);
+    driver->Restart();
+    Reenter();
+    driver->Wait(4);
+    EXPECT_EQ(Stacks(), "- - - - - - -");
+    EXPECT_EQ(TargetBar::CurrentScore(), 10);
+    EXPECT_EQ(dynamic_cast<CoveredTileEntity&>(Cell(0)).Layers(), 0);
+    EXPECT_TRUE(Manager().GetLevelRequirementManager().IsMatchAllRequirements());
+    Manager().Clear();
+  }
+
+  // A pause that the game comes back from strikes once.
+  Play(Flower("0: {glass: 2}, 4: {stack: R5}"));
+  Deal({"R5"});
+  Drop(*driver, 0, 3);
+  driver->Wait(1.6f);
+  Manager().Save();
+  driver->Wait(4);
+  EXPECT_EQ(dynamic_cast<CoveredTileEntity&>(Cell(0)).Layers(), 1);
+}
+
 TEST_F(LevelInProgress, TheBarCountsUpAfterTheFlightAndStopsAtTheTarget) {
   Play(Flower("0: {wood: 9}", "target: 25\ngoals: {wood: 1}"));
   Deal({"R12"});

@@ -4,6 +4,7 @@
 #include "drive/videos.h"
 #include "drive/widgets.h"
 #include "engine/core/scenes.h"
+#include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "engine/device/vendor.h"
 #include "framework/popups/popup.h"
@@ -194,6 +195,17 @@ TEST_F(LevelEnd, AWinJudgedTwiceRaisesTheLevelOnce) {
   EXPECT_EQ(Database::Level(), 3);
   EXPECT_EQ(LevelReports("level"), (Names{"2", "3"}));
   EXPECT_EQ(PopUp::ShownNames(), Names{"WinPopUp"});
+}
+
+TEST_F(LevelEnd, AWonLevelIsNotKeptAsInProgress) {
+  Play(Flower(kRing, "target: 10"));
+  Manager().Save();
+  Place("C10", 3);
+  ASSERT_EQ(PopUp::ShownNames(), Names{"WinPopUp"});
+  // Quitting on the win popup, as players do.
+  driver->Restart();
+  EXPECT_FALSE(LevelCacheSupervisor::HasSave()) << "a later level could be started without a life";
+  EXPECT_FALSE(Preferences::GetBytes("key_config_0.0.1_app_" + Device::AppVersion() + "_level_2"));
 }
 
 TEST_F(LevelEnd, EachLossIsReportedWithTheLossesBeforeIt) {

@@ -81,11 +81,12 @@ Tween TileEntity::Eat() {
     shrinks.Insert(i * kDelta, Shrink(piece));
   }
   const float time = (2 * amount + 1) * kDelta + kTimeToSmall;
+  pendingImpact = color;
   return Sequence()
       .AppendCallback(this, [=, this, left = Count()] { StartEatCallBack(color, left, amount, time); })
       .Append(flashes)
       .Append(shrinks)
-      .AppendCallback(this, [this, color] { ImpactNeighbours(color); })
+      .AppendCallback(this, [this] { FinishImpact(); })
       .OnComplete(this, [this] { CompleteEatCallback(); });
 }
 
@@ -111,6 +112,12 @@ void TileEntity::StartEatCallBack(HexColor color, int startStackIndex, int amoun
   clearAudio.Play();
   OnCompleteEat.Raise(*this, color, startStackIndex, amount, time);
   isLock = true;
+}
+
+void TileEntity::FinishImpact() {
+  if (const HexColor color = std::exchange(pendingImpact, HexColor::NONE); color != HexColor::NONE) {
+    ImpactNeighbours(color);
+  }
 }
 
 void TileEntity::ImpactNeighbours(HexColor color) {

@@ -87,6 +87,9 @@ class TileEntity : public Component, public IView {
   Tween Eat();
   /// Removes every piece, which does neither.
   virtual Tween RemoveAllStack();
+  /// Strikes the neighbours at once for a clear that has yet to reach them, so that a level saved during the clear
+  /// keeps the blow.
+  void FinishImpact();
 
   // Looks
 
@@ -131,6 +134,8 @@ class TileEntity : public Component, public IView {
   Pieces hexEntities;
   bool isHexPlacing = false;
   bool isLock = false;
+  /// The colour of a clear whose blow on the neighbours is still to come.
+  HexColor pendingImpact = HexColor::NONE;
 
   FIELDS(TileEntity, (Component), meshRenderer, outSideRadius, active, normal, activeGlow, eatAudio, clearAudio,
          labelCanvas, topTileCount)

@@ -62,6 +62,8 @@ void WinLoseManager::Judge() {
   if (winStrategy->IsWin()) {
     WinLoseLogger::Instance().LogWin();
     LevelManager::Instance()->SetStopCheckQueue(true);
+    // A won level is over, and would otherwise let the next one be started without a life.
+    LevelManager::Instance()->Clear();
     winStrategy->OnLevelCompleted();
     OnWin.Raise();
     Service<IVibration>::Impl().Success();

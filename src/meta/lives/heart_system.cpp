@@ -48,7 +48,14 @@ bool HeartDataManager::RefreshData() {
 int HeartDataManager::GetRecoveryCount() {
   const DateTime target = TargetRecoveryTime();
   const DateTime now = Calendar::Now();
-  if (IsMaxHeart() || now < target) return 0;
+  if (IsMaxHeart()) return 0;
+  if (target - now > kRecoverySpan) {
+    // The clock was put back: the next life is never more than one span away.
+    Data().targetRecoveryTime = DateTimeData(now + kRecoverySpan);
+    Save();
+    return 0;
+  }
+  if (now < target) return 0;
 
   const std::int64_t count = (now - target) / kRecoverySpan + 1;
   Data().targetRecoveryTime = DateTimeData(target + count * kRecoverySpan);

@@ -90,6 +90,23 @@ TEST_F(DailyRewardsJourney, StartsAfreshOnceAtMidnightUtcWhetherTheGameIsOpenOrC
   EXPECT_EQ(Badge(), "5");
 }
 
+TEST_F(DailyRewardsJourney, PuttingTheClockBackADayStartsNoDayAgain) {
+  Driver& game = Start();
+  TapAndSettle("Daily");
+  ClaimFree();
+  ClaimFree();
+  TapAndSettle("Close");
+
+  for (const auto jump : {-24h, 24h}) {
+    game.Restart(jump);
+    game.Settle();
+    EXPECT_EQ(Badge(), "3");
+  }
+  game.Restart(24h);
+  game.Settle();
+  EXPECT_EQ(Badge(), "5");
+}
+
 TEST_F(DailyRewardsJourney, AVideoPaysOnlyWhenWatchedAndTakesNothingFromTheDayThatBeganMeanwhile) {
   Driver& game = Start();
   TapAndSettle("Daily");

@@ -73,7 +73,8 @@ void HeartDataManager::RewardInfHeartTime(float minutes) {
 }
 
 void HeartDataManager::LossHeart(int count) {
-  if (IsInfHeart()) return;
+  // The lives that came back since the last refresh count first, and with them whether the clock starts anew.
+  if (RefreshData()) return;
   if (IsMaxHeart()) Data().targetRecoveryTime = DateTimeData(Calendar::Now() + kRecoverySpan);
   Data().heartCount = std::max(HeartCount() - count, 0);
   Save();

@@ -6,6 +6,7 @@
 #include "drive/widgets.h"
 #include "engine/ui/text.h"
 #include "player/database.h"
+#include "support/first_save.h"
 #include "support/fixtures.h"
 
 namespace zantrix {
@@ -88,6 +89,19 @@ TEST_F(DailyRewardsJourney, StartsAfreshOnceAtMidnightUtcWhetherTheGameIsOpenOrC
   game.Restart(24h);
   game.Settle();
   EXPECT_EQ(Badge(), "5");
+}
+
+TEST_F(DailyRewardsJourney, AGameKilledAsARewardIsClaimedHasItOrCanClaimItAgain) {
+  Driver& game = Start();
+  TapAndSettle("Daily");
+  const FirstSave kill;
+  Tap(game, "Collect");
+
+  game.Options().application.launch.dataFolder = kill.Path();
+  game.CrashAndRestart();
+  game.Settle();
+  EXPECT_EQ(Database::DailyRewardMilestone() == 1, Database::Coin() == 60);
+  driver.reset();
 }
 
 TEST_F(DailyRewardsJourney, PuttingTheClockBackADayStartsNoDayAgain) {

@@ -6,6 +6,7 @@
 #include "drive/widgets.h"
 #include "engine/ui/text.h"
 #include "player/database.h"
+#include "support/first_save.h"
 #include "support/fixtures.h"
 
 namespace zantrix {
@@ -85,6 +86,36 @@ TEST_F(DailyRewardsJourney, StartsAfreshOnceAtMidnightUtcWhetherTheGameIsOpenOrC
   TapAndSettle("Daily");
   EXPECT_EQ(Badge(), "4");
 
+  game.Restart(24h);
+  game.Settle();
+  EXPECT_EQ(Badge(), "5");
+}
+
+TEST_F(DailyRewardsJourney, AGameKilledAsARewardIsClaimedHasItOrCanClaimItAgain) {
+  Driver& game = Start();
+  TapAndSettle("Daily");
+  const FirstSave kill;
+  Tap(game, "Collect");
+
+  game.Options().application.launch.dataFolder = kill.Path();
+  game.CrashAndRestart();
+  game.Settle();
+  EXPECT_EQ(Database::DailyRewardMilestone() == 1, Database::Coin() == 60);
+  driver.reset();
+}
+
+TEST_F(DailyRewardsJourney, PuttingTheClockBackADayStartsNoDayAgain) {
+  Driver& game = Start();
+  TapAndSettle("Daily");
+  ClaimFree();
+  ClaimFree();
+  TapAndSettle("Close");
+
+  for (const auto jump : {-24h, 24h}) {
+    game.Restart(jump);
+    game.Settle();
+    EXPECT_EQ(Badge(), "3");
+  }
   game.Restart(24h);
   game.Settle();
   EXPECT_EQ(Badge(), "5");

@@ -9,6 +9,7 @@
 #include "meta/daily_tasks/task_element.h"
 #include "meta/daily_tasks/task_popups.h"
 #include "player/database.h"
+#include "support/first_save.h"
 #include "support/level_fixture.h"
 #include "support/levels.h"
 
@@ -149,6 +150,20 @@ TEST_F(DailyTasks, ChestsPayTheSameTogetherAsOneByOne) {
     }
     EXPECT_THAT(wealth(), ElementsAre(before[0] + 350, before[1] + 1, before[2] + 1, before[3] + 1)) << visits[0];
   }
+}
+
+TEST_F(DailyTasks, AGameKilledAsAChestOpensHasItsGiftsOrCanOpenItAgain) {
+  Driver& game = StartPastTheTutorial();
+  const int coins = Database::Coin();
+  Database::SetCurrentStar(40);
+  const FirstSave kill;
+  DailyTaskDataManager::Chests().PayOwed();
+
+  game.Options().application.launch.dataFolder = kill.Path();
+  game.CrashAndRestart();
+  game.Settle();
+  EXPECT_EQ(TaskChests::Opened() == 1, Database::Coin() == coins + 50);
+  driver.reset();
 }
 
 TEST_F(DailyTasks, LeavingBeforeTheBarIsFullLosesNoChest) {

@@ -4,6 +4,7 @@
 #include "engine/device/preferences.h"
 #include "meta/rating/rating_manager.h"
 #include "player/database.h"
+#include "support/first_save.h"
 #include "support/level_fixture.h"
 #include "support/levels.h"
 
@@ -59,6 +60,17 @@ TEST_F(RatingJourney, FewerStarsOpenTheFeedbackFormAndPayTheSame) {
   Tap(*driver, "RATE");
   EXPECT_EQ(Database::Coin(), 150);
   EXPECT_EQ(Device::OpenedLinks(), std::vector<std::string>{"https://example.com/form"});
+}
+
+TEST_F(RatingJourney, AGameKilledAsTheRatingIsSentHasItsRewardOrCanRateAgain) {
+  const FirstSave kill;
+  RatingManager::Instance()->Rate(5);
+
+  driver->Options().application.launch.dataFolder = kill.Path();
+  driver->CrashAndRestart();
+  driver->Settle();
+  EXPECT_EQ(Database::HasRated(), Database::Coin() == 150);
+  driver.reset();
 }
 
 using RatingAfterAWin = LevelTest;

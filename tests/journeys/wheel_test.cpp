@@ -8,6 +8,7 @@
 #include "meta/wheel/picker_wheel.h"
 #include "meta/wheel/wheel_data.h"
 #include "player/database.h"
+#include "support/first_save.h"
 #include "support/level_fixture.h"
 #include "support/levels.h"
 
@@ -107,6 +108,26 @@ TEST_F(WheelDraw, FollowsTheChances) {
   EXPECT_EQ(wins[0], 0);
   EXPECT_NEAR(wins[1], 1000, 100);
   EXPECT_NEAR(wins[3], 2000, 100);
+}
+
+TEST_F(WheelJourney, AGameKilledAsASpinEndsHasItsPrizeOrCanSpinAgain) {
+  Driver& game = Start();
+  Database::SetWinCount(WheelData::TargetWheel());
+  const auto wealth = [] {
+    return std::array{Database::Coin(), Database::HammerAmount(), Database::SwapAmount(), Database::RefreshAmount()};
+  };
+  const auto before = wealth();
+  OpenWheel();
+  Tap(game, "Spin");
+  game.Wait(6);
+  const FirstSave kill;
+  game.Wait(5);
+
+  game.Options().application.launch.dataFolder = kill.Path();
+  game.CrashAndRestart();
+  game.Settle();
+  EXPECT_EQ(WheelData::CanSpin(), wealth() == before);
+  driver.reset();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "meta/home/ad_notify.h"
 #include "meta/rewards/reward_display_utility.h"
 #include "player/database.h"
+#include "player/user_data_manager.h"
 #include "sdk/ads/ad_services.h"
 
 namespace zantrix {
@@ -14,16 +15,14 @@ struct PendingClaim {
   void operator()() const {
     const int claimed = DailyRewardsClaimedToday();
     const auto manager = DailyRewardManager::Instance();
-    if (day != Database::DailyRewardDay()) {
-      // A video that ran over midnight pays what it promised, and takes nothing from the new day.
-      if (manager) manager->Initialize();
-    } else if (claimed == milestone) {
-      Database::SetDailyRewardMilestone(milestone + 1);
-      if (manager) manager->OnClaimReward();
-    } else {
-      return;
-    }
-    gift->ClaimGift(where);
+    const bool dayEnded = day != Database::DailyRewardDay();
+    if (!dayEnded && claimed != milestone) return;
+    // A video that ran over midnight pays what it promised, and takes nothing from the new day.
+    UserDataManager::Instance().SaveAsOne([&] {
+      if (!dayEnded) Database::SetDailyRewardMilestone(milestone + 1);
+      gift->ClaimGift(where);
+    });
+    if (manager) dayEnded ? manager->Initialize() : manager->OnClaimReward();
     RewardDisplayUtility::Show(Gifts{gift});
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "player/database.h"
+#include "player/user_data_manager.h"
 
 namespace zantrix {
 
@@ -19,8 +20,10 @@ const GiftPackage& TaskChests::PayOwed() const {
   const int first = Opened();
   const int end = Reached();
   const GiftPackage& package = gift[kFirstPackage[end - first - 1] + first];
-  Database::SetDailyTaskRewardMilestone(end);
-  package.Claim();
+  UserDataManager::Instance().SaveAsOne([&] {
+    Database::SetDailyTaskRewardMilestone(end);
+    package.Claim();
+  });
   return package;
 }
 

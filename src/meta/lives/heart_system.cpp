@@ -48,7 +48,14 @@ bool HeartDataManager::RefreshData() {
 int HeartDataManager::GetRecoveryCount() {
   const DateTime target = TargetRecoveryTime();
   const DateTime now = Calendar::Now();
-  if (IsMaxHeart() || now < target) return 0;
+  if (IsMaxHeart()) return 0;
+  if (target - now > kRecoverySpan) {
+    // The clock was put back: the next life is never more than one span away.
+    Data().targetRecoveryTime = DateTimeData(now + kRecoverySpan);
+    Save();
+    return 0;
+  }
+  if (now < target) return 0;
 
   const std::int64_t count = (now - target) / kRecoverySpan + 1;
   Data().targetRecoveryTime = DateTimeData(target + count * kRecoverySpan);
@@ -66,7 +73,8 @@ void HeartDataManager::RewardInfHeartTime(float minutes) {
 }
 
 void HeartDataManager::LossHeart(int count) {
-  if (IsInfHeart()) return;
+  // The lives that came back since the last refresh count first, and with them whether the clock starts anew.
+  if (RefreshData()) return;
   if (IsMaxHeart()) Data().targetRecoveryTime = DateTimeData(Calendar::Now() + kRecoverySpan);
   Data().heartCount = std::max(HeartCount() - count, 0);
   Save();

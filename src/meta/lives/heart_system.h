@@ -82,7 +82,7 @@ class HeartDataManager : public IHeartSystem {
   void RemoveAllRegister() override { OnDataChange.Clear(); }
 
  private:
-  /// How many lives have come back. Moves the recovery time past them, and leaves saving to the caller.
+  /// How many lives have come back. Moves the recovery time past them, and leaves saving them to the caller.
   int GetRecoveryCount();
 
   Event<> OnDataChange;

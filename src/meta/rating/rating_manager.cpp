@@ -5,6 +5,7 @@
 #include "engine/device/settings.h"
 #include "meta/rewards/reward_display_utility.h"
 #include "player/database.h"
+#include "player/user_data_manager.h"
 
 namespace zantrix {
 namespace {
@@ -35,10 +36,11 @@ bool RatingManager::CountWin() const {
 
 void RatingManager::Rate(int star) {
   if (Database::HasRated()) return;
-  Database::SetHasRated(true);
-
   const Gifts reward = MakeGifts(CoinGift(ratingCoinReward));
-  RewardDisplayUtility::Claim(reward, "rating");
+  UserDataManager::Instance().SaveAsOne([&] {
+    Database::SetHasRated(true);
+    RewardDisplayUtility::Claim(reward, "rating");
+  });
   RewardDisplayUtility::Show(reward);
 
   star < minStarToOpenStore ? OnFeedback() : OnStoreRate();

@@ -9,7 +9,8 @@ namespace zantrix {
 bool DailyReset::Apply() const {
   const int today = WeekEventScheduler::GetDaySinceStart();
   const int stored = storedDay();
-  if (stored == today) return false;
+  // A clock put back keeps the later day's progress, so that no day can be started twice.
+  if (stored != kNothingStored && stored >= today) return false;
 
   // The day is stored last, so that a process killed in between clears again on its next run.
   const bool isNewDay = stored != kNothingStored;

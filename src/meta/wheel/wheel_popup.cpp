@@ -5,6 +5,7 @@
 #include "framework/widgets/block_ui.h"
 #include "meta/rewards/reward_display_utility.h"
 #include "meta/wheel/wheel_data.h"
+#include "player/user_data_manager.h"
 
 namespace zantrix {
 namespace {
@@ -40,12 +41,14 @@ void WheelPopUp::OnSpinStart() {
 }
 
 void WheelPopUp::OnSpinEnd(const WheelPiece& piece) {
-  WheelData::OnSpinEnd();
+  UserDataManager::Instance().SaveAsOne([&] {
+    WheelData::OnSpinEnd();
+    piece.gift->ClaimGift("wheel_reward");
+  });
   BlockUI::Instance()->Unlock();
   WheelData::OnDataChange.Raise();
   RefreshAll();
 
-  piece.gift->ClaimGift("wheel_reward");
   winAudio.Play();
   RewardDisplayUtility::Show(Gifts{piece.gift});
 }

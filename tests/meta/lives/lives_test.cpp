@@ -63,6 +63,27 @@ TEST_F(Lives, ASecondLossKeepsTheClockAcrossACrash) {
   EXPECT_EQ(Hearts().TargetRecoveryTime(), kTestStart + 15min);
 }
 
+TEST_F(Lives, ALossCountsFirstTheLivesThatCameBackMeanwhile) {
+  Hearts().LossHeart(1);
+  Calendar::Skip(45min);
+  Hearts().LossHeart(1);
+  EXPECT_EQ(Hearts().HeartCount(), 4);
+  EXPECT_EQ(Hearts().TargetRecoveryTime(), Calendar::Now() + 15min);
+  Hearts().RefreshData();
+  EXPECT_EQ(Hearts().HeartCount(), 4);
+}
+
+TEST_F(Lives, AClockPutBackWaitsNoLongerThanOneQuarter) {
+  Hearts().LossHeart(2);
+  Calendar::Skip(-24h);
+  EXPECT_EQ(Hearts().TargetRecoveryTime(), kTestStart + 15min);
+  EXPECT_TRUE(Hearts().IsRemainHeart());
+  Calendar::Skip(15min);
+  EXPECT_TRUE(Hearts().IsRemainHeart());
+  EXPECT_EQ(Hearts().HeartCount(), 4);
+  EXPECT_EQ(Hearts().TargetRecoveryTime(), Calendar::Now() + 15min);
+}
+
 TEST_F(Lives, ComeBackWhileTheGameIsClosed) {
   Hearts().LossHeart(5);
   driver.Restart(37min);

@@ -6,6 +6,7 @@
 #include "meta/lives/heart_system.h"
 #include "player/database.h"
 #include "sdk/ads/ad_services.h"
+#include "support/first_save.h"
 #include "support/fixtures.h"
 
 namespace zantrix {
@@ -135,6 +136,20 @@ TEST_F(Lives, ThePillFollowsThemThroughEveryState) {
   Calendar::Skip(30min);
   driver.Wait(3);
   EXPECT_TRUE(FindWidget("FULL"));
+}
+
+TEST_F(Lives, AGameKilledAsCoinsBuyOneHasTheLifeOrKeepsTheCoins) {
+  Database::SetCoin(1000);
+  Hearts().LossHeart(1);
+  OpenPopUp();
+  const FirstSave kill;
+  Tap(driver, "RefillByCoins");
+
+  driver.Options().application.launch.dataFolder = kill.Path();
+  driver.CrashAndRestart();
+  EXPECT_EQ(Hearts().HeartCount() == 5, Database::Coin() == 850);
+  driver.Options().application.launch.dataFolder.clear();
+  driver.CrashAndRestart();
 }
 
 TEST_F(Lives, CoinsBuyThemUntilTheyAreFull) {

@@ -74,6 +74,16 @@ TEST_F(Lives, ALossCountsFirstTheLivesThatCameBackMeanwhile) {
   EXPECT_EQ(Hearts().HeartCount(), 4);
 }
 
+TEST_F(Lives, AClockPutBackLengthensNoUnlimitedPeriod) {
+  Hearts().RewardInfHeartTime(30);
+  Calendar::Skip(10min);
+  Calendar::Skip(-24h);
+  EXPECT_TRUE(Hearts().IsInfHeart());
+  EXPECT_EQ(Hearts().EndInfHeartTime(), Calendar::Now() + 30min);
+  Calendar::Skip(30min);
+  EXPECT_FALSE(Hearts().IsInfHeart());
+}
+
 TEST_F(Lives, AClockPutBackWaitsNoLongerThanOneQuarter) {
   Hearts().LossHeart(2);
   Calendar::Skip(-24h);

@@ -23,6 +23,7 @@
 #include "shop/screen/ui_pack.h"
 #include "shop/screen/ui_shop.h"
 #include "shop/store/iap_manager.h"
+#include "support/first_save.h"
 #include "support/link_fixture.h"
 #include "support/shopper.h"
 
@@ -234,6 +235,20 @@ TEST_F(Shop, AGameKilledAroundAGrantHasItOnceAtItsNextStart) {
     EXPECT_EQ(Shown("GiftPackageDisplay"), grantsAtStart);
     EXPECT_TRUE(SandboxStore::Unfinished().empty());
   }
+  driver.reset();
+}
+
+TEST_F(Shop, AGameKilledAsCoinsBuyAPowerUpHasItOrKeepsTheCoins) {
+  OpenHome();
+  Database::SetCoin(1000);
+  const int hammers = Database::HammerAmount();
+  const FirstSave kill;
+  BoosterCoin(std::make_shared<HammerGift>(1), 250, "test").OnPurchase();
+
+  driver->Options().application.launch.dataFolder = kill.Path();
+  driver->CrashAndRestart();
+  driver->Settle();
+  EXPECT_EQ(Database::HammerAmount() == hammers + 1, Database::Coin() == 750);
   driver.reset();
 }
 

@@ -7,6 +7,7 @@
 #include "meta/home/ad_notify.h"
 #include "meta/lives/heart_system.h"
 #include "player/database.h"
+#include "player/user_data_manager.h"
 #include "sdk/ads/ad_services.h"
 #include "shop/screen/ui_shop.h"
 
@@ -36,12 +37,16 @@ void RecoveryHeartByCoin::OnCreate() { textAmount->SetText(std::to_string(price)
 void RecoveryHeartByCoin::OnClick() {
   if (!Service<IHeartSystem>::Impl().CanRefill()) return;
   ICoinManager& coins = Service<ICoinManager>::Impl();
-  if (!coins.CheckAndSpendCoin(price, kWhere)) {
+  bool paid = false;
+  UserDataManager::Instance().SaveAsOne([&] {
+    paid = coins.CheckAndSpendCoin(price, kWhere);
+    if (paid) Refill("refill_heart_coin", refillAudio);
+  });
+  if (!paid) {
     PopUp::Show<UIShop>();
     return;
   }
   coins.OnCoinChange();
-  Refill("refill_heart_coin", refillAudio);
 }
 
 }  // namespace zantrix

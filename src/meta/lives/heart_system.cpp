@@ -33,7 +33,13 @@ DateTime HeartDataManager::EndInfHeartTime() const {
 
 bool HeartDataManager::IsInfHeart() {
   if (Data().infHeartTimeMinutes <= 0) return false;
-  if (Calendar::Now() < EndInfHeartTime()) return true;
+  const DateTime now = Calendar::Now();
+  if (now < StartInfHeartTime()) {
+    // The clock was put back: what is left runs from now, and is never more than was given.
+    Data().startInfHeartTime = DateTimeData(now);
+    Save();
+  }
+  if (now < EndInfHeartTime()) return true;
   Data().infHeartTimeMinutes = 0;
   Save();
   return false;

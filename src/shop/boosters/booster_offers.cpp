@@ -3,6 +3,7 @@
 #include "meta/coins/coin_manager.h"
 #include "meta/rewards/reward_display_utility.h"
 #include "player/database.h"
+#include "player/user_data_manager.h"
 #include "sdk/ads/ad_services.h"
 #include "shop/boosters/ui_buy_booster.h"
 #include "shop/screen/ui_shop.h"
@@ -28,11 +29,15 @@ void BoosterAds::OnPurchase() {
 
 void BoosterCoin::OnPurchase() {
   ICoinManager& coins = Service<ICoinManager>::Impl();
-  if (!coins.CheckAndSpendCoin(price)) {
+  bool paid = false;
+  UserDataManager::Instance().SaveAsOne([&] {
+    paid = coins.CheckAndSpendCoin(price);
+    if (paid) AddGift();
+  });
+  if (!paid) {
     PopUp::Show<UIShop>();
     return;
   }
-  AddGift();
   coins.OnCoinChange();
 }
 

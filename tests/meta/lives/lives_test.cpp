@@ -6,6 +6,7 @@
 #include "meta/lives/heart_system.h"
 #include "player/database.h"
 #include "sdk/ads/ad_services.h"
+#include "support/first_save.h"
 #include "support/fixtures.h"
 
 namespace zantrix {
@@ -73,6 +74,16 @@ TEST_F(Lives, ALossCountsFirstTheLivesThatCameBackMeanwhile) {
   EXPECT_EQ(Hearts().HeartCount(), 4);
 }
 
+TEST_F(Lives, AClockPutBackLengthensNoUnlimitedPeriod) {
+  Hearts().RewardInfHeartTime(30);
+  Calendar::Skip(10min);
+  Calendar::Skip(-24h);
+  EXPECT_TRUE(Hearts().IsInfHeart());
+  EXPECT_EQ(Hearts().EndInfHeartTime(), Calendar::Now() + 30min);
+  Calendar::Skip(30min);
+  EXPECT_FALSE(Hearts().IsInfHeart());
+}
+
 TEST_F(Lives, AClockPutBackWaitsNoLongerThanOneQuarter) {
   Hearts().LossHeart(2);
   Calendar::Skip(-24h);
@@ -135,6 +146,20 @@ TEST_F(Lives, ThePillFollowsThemThroughEveryState) {
   Calendar::Skip(30min);
   driver.Wait(3);
   EXPECT_TRUE(FindWidget("FULL"));
+}
+
+TEST_F(Lives, AGameKilledAsCoinsBuyOneHasTheLifeOrKeepsTheCoins) {
+  Database::SetCoin(1000);
+  Hearts().LossHeart(1);
+  OpenPopUp();
+  const FirstSave kill;
+  Tap(driver, "RefillByCoins");
+
+  driver.Options().application.launch.dataFolder = kill.Path();
+  driver.CrashAndRestart();
+  EXPECT_EQ(Hearts().HeartCount() == 5, Database::Coin() == 850);
+  driver.Options().application.launch.dataFolder.clear();
+  driver.CrashAndRestart();
 }
 
 TEST_F(Lives, CoinsBuyThemUntilTheyAreFull) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/view/game_view_manager.h"
+#include "drive/board.h"
 #include "drive/gestures.h"
 #include "drive/purchases.h"
 #include "drive/widgets.h"
@@ -100,6 +101,18 @@ TEST_F(PowerUps, TheSwapExchangesTwoStacksWhichThenMerge) {
   EXPECT_EQ(Database::SwapAmount(), 1);
   EXPECT_EQ(Database::PlayerDailyTaskData().useItemSwap, 1);
   ExpectOrdinaryPlay();
+}
+
+TEST_F(PowerUps, QuittingDuringASwapEitherSwapsAndChargesOrDoesNeither) {
+  Play(Flower("0: {stack: R6}, 1: {stack: B2}"), kAllUnlocked);
+  TakeUp("Swap");
+  Drag(*driver, CellPoint(0), CellPoint(1));
+  driver->Wait(0.1f);
+  driver->Restart();
+  GoToLevel(*driver, kAllUnlocked);
+  driver->Settle();
+  const std::string stacks = Stacks();
+  EXPECT_EQ(Database::SwapAmount(), stacks == "R6 B2 - - - - -" ? 2 : 1) << stacks;
 }
 
 TEST_F(PowerUps, ASwapThatIsNotAllowedCostsNothingAndCanBeTriedAgain) {

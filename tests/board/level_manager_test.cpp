@@ -126,6 +126,18 @@ TEST_F(LevelInProgress, QuittingWhileStacksPourOrClearFinishesThemOnReturn) {
     Manager().Clear();
   }
 
+  // The drop filled the board, and the clear that was to come frees it again.
+  Play(Flower("0: {stack: G2}, 1: {stack: B2}, 2: {stack: Y2}, 4: {stack: O1R5}, 5: {stack: G2}, 6: {stack: Y2}"));
+  Deal({"R5"});
+  Drop(*driver, 0, 3);
+  driver->Wait(0.3f);
+  driver->Restart();
+  Reenter();
+  driver->Wait(4);
+  EXPECT_EQ(Stacks(), "G2 B2 Y2 - O G2 Y2");
+  EXPECT_EQ(TargetBar::CurrentScore(), 10);
+  Manager().Clear();
+
   // A pause that the game comes back from strikes once.
   Play(Flower("0: {glass: 2}, 4: {stack: R5}"));
   Deal({"R5"});

@@ -1,4 +1,5 @@
 #include "board/sources/level_cache_supervisor.h"
+#include "drive/board.h"
 #include "drive/gestures.h"
 #include "drive/monkey.h"
 #include "drive/videos.h"
@@ -268,6 +269,25 @@ TEST_F(LevelEnd, CoinsReviveOnceAndCostNoLife) {
   EXPECT_EQ(Lives(), 5);
   TapAndSettle("PLAY");
   EXPECT_EQ(FreeCells(), 3);
+}
+
+TEST_F(LevelEnd, QuittingDuringAPaidReviveKeepsIt) {
+  options.record = {"coin=9000"};
+  for (const float quitAfter : {0.1f, 0.3f, 0.5f, 0.7f, 1.0f}) {
+    SCOPED_TRACE(quitAfter);
+    Lose();
+    Tap(*driver, "ReviveByCoins");
+    driver->Wait(quitAfter);
+    const int coins = Database::Coin();
+    const int lives = Lives();
+    driver->Restart();
+    GoToLevel(*driver, 2);
+    driver->Settle();
+    EXPECT_EQ(FreeCells(), 3);
+    EXPECT_EQ(Database::Coin(), coins);
+    EXPECT_EQ(Lives(), lives);
+    Manager().Clear();
+  }
 }
 
 TEST_F(LevelEnd, TooFewCoinsOpenTheShopAndReviveNothing) {

@@ -70,6 +70,22 @@ TEST_F(PowerUps, TheHammerClearsOneStackWithoutScoringAndIsSpentOnce) {
       std::ranges::count(Logs("v_sdk_resource_data"), "use_hammer", [](const Json& log) { return log["itemId"]; }), 1);
 }
 
+TEST_F(PowerUps, QuittingAsTheHammerFallsEitherClearsAndChargesOrDoesNeither) {
+  for (const int frames : {40, 42, 44, 46, 48}) {
+    SCOPED_TRACE(frames);
+    Play(Flower("3: {stack: R3B2}"), kAllUnlocked);
+    const int hammers = Database::HammerAmount();
+    TakeUp("Hammer");
+    TapAt(*driver, CellPoint(3));
+    driver->Step(frames);
+    driver->Restart();
+    GoToLevel(*driver, kAllUnlocked);
+    driver->Settle();
+    EXPECT_EQ(Database::HammerAmount(), Stacks() == "- - - R3B2 - - -" ? hammers : hammers - 1) << Stacks();
+    Manager().Clear();
+  }
+}
+
 TEST_F(PowerUps, TheHammerStrikesACoverInsteadOfTheStackUnderIt) {
   Play(Flower("3: {glass: 1, stack: R3}"), kAllUnlocked);
   TakeUp("Hammer");

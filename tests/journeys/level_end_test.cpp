@@ -345,6 +345,20 @@ TEST_F(LevelEnd, RetryCostsOneLifeHoweverItIsTapped) {
   Place("C2", 3);
 }
 
+TEST_F(LevelEnd, QuittingDuringARetryStillBeginsAfresh) {
+  Play(Flower("0: {stack: R2}, 1: {stack: G2}, 2: {stack: B2}, 4: {stack: Y2}, 5: {stack: R2}"));
+  Place("C2", 6);
+  TapAndSettle("Pause");
+  Tap(*driver, "Retry");
+  driver->Wait(0.3f);
+  ASSERT_EQ(Lives(), 4);
+  driver->Restart();
+  GoToLevel(*driver, 2);
+  driver->Settle();
+  EXPECT_EQ(Stacks(), "R2 G2 B2 - Y2 R2 -");
+  EXPECT_EQ(Lives(), 4);
+}
+
 TEST_F(LevelEnd, RetryWithoutALifeOffersLives) {
   Lose();
   Service<IHeartSystem>::Impl().LossHeart(5);

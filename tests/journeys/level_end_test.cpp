@@ -186,6 +186,14 @@ TEST_F(LevelEnd, TheFirstLevelIsReportedAsTheTutorialWithTheTimeItTook) {
       funnel, [](const Json& log) { return log["funnelName$"] == "lv_funnel" && log["action"] == "play_lv_tut"; }));
 }
 
+TEST_F(LevelEnd, AClockSetBackDuringALevelReportsNoNegativeTime) {
+  Play(Flower(kRing, "target: 10"));
+  Calendar::Skip(-std::chrono::hours(1));
+  Place("C10", 3);
+  ASSERT_EQ(LevelReports("timeplayed").size(), 1);
+  EXPECT_GE(std::stoi(LevelReports("timeplayed")[0]), 0);
+}
+
 TEST_F(LevelEnd, AWinJudgedTwiceRaisesTheLevelOnce) {
   Win();
   int wins = 0;

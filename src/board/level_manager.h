@@ -23,7 +23,7 @@ class LevelManager : public SerializedSingleton<LevelManager> {
   void LoadLevel(int levelIndex);
   /// `saved` is a level in progress that `CanRestore` allows, or null.
   void LoadLevel(std::shared_ptr<Level> level, const Level::Saved* saved);
-  /// Stores the level in progress; a won level is not in progress.
+  /// Stores the level in progress; a level that is over, won or retried, is not in progress.
   void Save();
   /// Forgets the level in progress.
   void Clear();

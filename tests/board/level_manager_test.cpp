@@ -5,12 +5,15 @@
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/text.h"
+#include "framework/popups/popup.h"
+#include "framework/widgets/block_ui.h"
 #include "level/end/button_back_to_home.h"
 #include "level/end/button_retry.h"
 #include "level/end/revive_controller.h"
 #include "level/end/win_lose_manager.h"
 #include "level/score/target_bar.h"
 #include "level/start/start_level_event.h"
+#include "player/database.h"
 #include "support/level_fixture.h"
 #include "support/levels.h"
 
@@ -126,6 +129,18 @@ TEST_F(LevelInProgress, QuittingWhileStacksPourOrClearFinishesThemOnReturn) {
     Manager().Clear();
   }
 
+  // The drop filled the board, and the clear that was to come frees it again.
+  Play(Flower("0: {stack: G2}, 1: {stack: B2}, 2: {stack: Y2}, 4: {stack: O1R5}, 5: {stack: G2}, 6: {stack: Y2}"));
+  Deal({"R5"});
+  Drop(*driver, 0, 3);
+  driver->Wait(0.3f);
+  driver->Restart();
+  Reenter();
+  driver->Wait(4);
+  EXPECT_EQ(Stacks(), "G2 B2 Y2 - O G2 Y2");
+  EXPECT_EQ(TargetBar::CurrentScore(), 10);
+  Manager().Clear();
+
   // A pause that the game comes back from strikes once.
   Play(Flower("0: {glass: 2}, 4: {stack: R5}"));
   Deal({"R5"});
@@ -134,6 +149,20 @@ TEST_F(LevelInProgress, QuittingWhileStacksPourOrClearFinishesThemOnReturn) {
   Manager().Save();
   driver->Wait(4);
   EXPECT_EQ(dynamic_cast<CoveredTileEntity&>(Cell(0)).Layers(), 1);
+}
+
+TEST_F(LevelInProgress, ALevelLeftOnItsWinningClearIsWonOnReturn) {
+  Play(Flower("4: {stack: R5}", "target: 10"));
+  Deal({"R5"});
+  Drop(*driver, 0, 3);
+  driver->Wait(0.3f);
+  driver->Restart();
+  Reenter();
+  driver->Wait(8);
+  driver->Settle();
+  EXPECT_EQ(PopUp::ShownNames(), std::vector<std::string>{"WinPopUp"});
+  EXPECT_EQ(Database::Level(), 3);
+  EXPECT_FALSE(BlockUI::Instance()->GetNode().ActiveSelf());
 }
 
 TEST_F(LevelInProgress, TheBarCountsUpAfterTheFlightAndStopsAtTheTarget) {

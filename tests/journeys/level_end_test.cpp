@@ -1,4 +1,5 @@
 #include "board/sources/level_cache_supervisor.h"
+#include "drive/board.h"
 #include "drive/gestures.h"
 #include "drive/monkey.h"
 #include "drive/videos.h"
@@ -185,6 +186,14 @@ TEST_F(LevelEnd, TheFirstLevelIsReportedAsTheTutorialWithTheTimeItTook) {
       funnel, [](const Json& log) { return log["funnelName$"] == "lv_funnel" && log["action"] == "play_lv_tut"; }));
 }
 
+TEST_F(LevelEnd, AClockSetBackDuringALevelReportsNoNegativeTime) {
+  Play(Flower(kRing, "target: 10"));
+  Calendar::Skip(-std::chrono::hours(1));
+  Place("C10", 3);
+  ASSERT_EQ(LevelReports("timeplayed").size(), 1);
+  EXPECT_GE(std::stoi(LevelReports("timeplayed")[0]), 0);
+}
+
 TEST_F(LevelEnd, AWinJudgedTwiceRaisesTheLevelOnce) {
   Win();
   int wins = 0;
@@ -270,6 +279,25 @@ TEST_F(LevelEnd, CoinsReviveOnceAndCostNoLife) {
   EXPECT_EQ(FreeCells(), 3);
 }
 
+TEST_F(LevelEnd, QuittingDuringAPaidReviveKeepsIt) {
+  options.record = {"coin=9000"};
+  for (const float quitAfter : {0.1f, 0.3f, 0.5f, 0.7f, 1.0f}) {
+    SCOPED_TRACE(quitAfter);
+    Lose();
+    Tap(*driver, "ReviveByCoins");
+    driver->Wait(quitAfter);
+    const int coins = Database::Coin();
+    const int lives = Lives();
+    driver->Restart();
+    GoToLevel(*driver, 2);
+    driver->Settle();
+    EXPECT_EQ(FreeCells(), 3);
+    EXPECT_EQ(Database::Coin(), coins);
+    EXPECT_EQ(Lives(), lives);
+    Manager().Clear();
+  }
+}
+
 TEST_F(LevelEnd, TooFewCoinsOpenTheShopAndReviveNothing) {
   options.record = {"coin=999"};
   Lose();
@@ -323,6 +351,20 @@ TEST_F(LevelEnd, RetryCostsOneLifeHoweverItIsTapped) {
   TapAndSettle("Retry");
   EXPECT_EQ(Lives(), 2);
   Place("C2", 3);
+}
+
+TEST_F(LevelEnd, QuittingDuringARetryStillBeginsAfresh) {
+  Play(Flower("0: {stack: R2}, 1: {stack: G2}, 2: {stack: B2}, 4: {stack: Y2}, 5: {stack: R2}"));
+  Place("C2", 6);
+  TapAndSettle("Pause");
+  Tap(*driver, "Retry");
+  driver->Wait(0.3f);
+  ASSERT_EQ(Lives(), 4);
+  driver->Restart();
+  GoToLevel(*driver, 2);
+  driver->Settle();
+  EXPECT_EQ(Stacks(), "R2 G2 B2 - Y2 R2 -");
+  EXPECT_EQ(Lives(), 4);
 }
 
 TEST_F(LevelEnd, RetryWithoutALifeOffersLives) {

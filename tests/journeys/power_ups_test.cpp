@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/view/game_view_manager.h"
+#include "drive/board.h"
 #include "drive/gestures.h"
 #include "drive/purchases.h"
 #include "drive/widgets.h"
@@ -69,6 +70,22 @@ TEST_F(PowerUps, TheHammerClearsOneStackWithoutScoringAndIsSpentOnce) {
       std::ranges::count(Logs("v_sdk_resource_data"), "use_hammer", [](const Json& log) { return log["itemId"]; }), 1);
 }
 
+TEST_F(PowerUps, QuittingAsTheHammerFallsEitherClearsAndChargesOrDoesNeither) {
+  for (const int frames : {40, 42, 44, 46, 48}) {
+    SCOPED_TRACE(frames);
+    Play(Flower("3: {stack: R3B2}"), kAllUnlocked);
+    const int hammers = Database::HammerAmount();
+    TakeUp("Hammer");
+    TapAt(*driver, CellPoint(3));
+    driver->Step(frames);
+    driver->Restart();
+    GoToLevel(*driver, kAllUnlocked);
+    driver->Settle();
+    EXPECT_EQ(Database::HammerAmount(), Stacks() == "- - - R3B2 - - -" ? hammers : hammers - 1) << Stacks();
+    Manager().Clear();
+  }
+}
+
 TEST_F(PowerUps, TheHammerStrikesACoverInsteadOfTheStackUnderIt) {
   Play(Flower("3: {glass: 1, stack: R3}"), kAllUnlocked);
   TakeUp("Hammer");
@@ -100,6 +117,18 @@ TEST_F(PowerUps, TheSwapExchangesTwoStacksWhichThenMerge) {
   EXPECT_EQ(Database::SwapAmount(), 1);
   EXPECT_EQ(Database::PlayerDailyTaskData().useItemSwap, 1);
   ExpectOrdinaryPlay();
+}
+
+TEST_F(PowerUps, QuittingDuringASwapEitherSwapsAndChargesOrDoesNeither) {
+  Play(Flower("0: {stack: R6}, 1: {stack: B2}"), kAllUnlocked);
+  TakeUp("Swap");
+  Drag(*driver, CellPoint(0), CellPoint(1));
+  driver->Wait(0.1f);
+  driver->Restart();
+  GoToLevel(*driver, kAllUnlocked);
+  driver->Settle();
+  const std::string stacks = Stacks();
+  EXPECT_EQ(Database::SwapAmount(), stacks == "R6 B2 - - - - -" ? 2 : 1) << stacks;
 }
 
 TEST_F(PowerUps, ASwapThatIsNotAllowedCostsNothingAndCanBeTriedAgain) {

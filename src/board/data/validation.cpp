@@ -166,6 +166,14 @@ bool IsOpen(const Tile& tile, const Tile::Saved& state, int score) {
   return true;
 }
 
+/// A stack whose top run is long enough to clear, as it does while a level is left in the middle of a clear.
+bool ClearIsDue(const HexColors& stack) {
+  constexpr int kClearRun = 10;
+  int run = 0;
+  for (auto piece = stack.rbegin(); piece != stack.rend() && *piece == stack.back(); ++piece) ++run;
+  return run >= kClearRun;
+}
+
 }  // namespace
 
 void RequirePlayable(const Level& level) {
@@ -187,6 +195,7 @@ bool CanRestore(const Level& level, const Level::Saved& saved) {
   }
   for (int index = 0; index < map.Size(); ++index) {
     const HexColors* stack = saved.stack->Find(index);
+    if (stack && ClearIsDue(*stack)) return true;
     if ((!stack || stack->empty()) && IsOpen(*map.Tiles[index], *saved.tiles[index], saved.totalHexClaimed)) {
       return true;
     }

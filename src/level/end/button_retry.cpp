@@ -22,6 +22,9 @@ void ButtonRetry::Retry() {
   WinLoseLogger::Instance().LogLose();
   OnRetry.Raise();
   const Ref<LevelManager> manager = LevelManager::Instance();
+  // The life is spent, so the level is over even if the game is left before the next one is in.
+  manager->SetStopCheckQueue(true);
+  manager->Clear();
   Sequence().Append(PopUp::Hide(popUp)).Append(WayOut::LoadPlayersLevel({manager, [manager] { manager->Clear(); }}));
 }
 

@@ -22,7 +22,7 @@ bool Offered() { return !WayOut::Taken() && ReviveController::CanRevive(); }
 Callback HideAndRevive(Ref<Node> popUp) {
   return WayOut::Once(popUp, [popUp] {
     const Ref<ReviveController> controller = ReviveController::Instance();
-    PopUp::Hide(popUp).OnComplete(controller, [controller] { controller->Revive(); });
+    controller->ReviveAfter(PopUp::Hide(popUp));
   });
 }
 

@@ -74,6 +74,17 @@ void ReviveController::Revive() {
   });
 }
 
+void ReviveController::ReviveAfter(Tween popUpHidden) {
+  popUpHiding = popUpHidden.OnComplete(this, [this] { Revive(); });
+}
+
+void ReviveController::OnPause(bool paused) {
+  // The revive is paid for: a game that is left before it has begun keeps it.
+  if (!paused || !popUpHiding.Active()) return;
+  popUpHiding.Complete();
+  LevelManager::Instance()->Save();
+}
+
 void ReviveController::MakeBombs() {
   for (int i = 0; i < kBreakAmount; ++i) reviveBombs.emplace_back(Instantiate(*bombTemplate, &GetNode()))->Setup();
 }

@@ -41,8 +41,11 @@ class ReviveController : public SerializedSingleton<ReviveController> {
   static bool CanRevive();
 
   void Revive();
+  /// Revives once the popup that sold the revive has gone.
+  void ReviveAfter(Tween popUpHidden);
 
  private:
+  void OnPause(bool paused) override;
   void MakeBombs();
   Tween Strike(ReviveBomb& bomb, TileEntity& cell);
   void Blast(Vec2 point);
@@ -55,6 +58,7 @@ class ReviveController : public SerializedSingleton<ReviveController> {
   float deltaTimeSpawn = 0.12f;
 
   std::vector<Ref<ReviveBomb>> reviveBombs;
+  Tween popUpHiding;
 
   FIELDS(ReviveController, (Component), bombTemplate, blastTemplate, reviveAudio, deltaTimeSpawn)
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/core/time.h"
@@ -20,7 +21,10 @@ class WinLoseLogger : public Object {
   void LogLose() const;
 
  private:
-  std::chrono::duration<double> Duration() const { return Calendar::Now() - startTime; }
+  /// None rather than less, when the device's clock has been set back during the level.
+  std::chrono::duration<double> Duration() const {
+    return std::max<std::chrono::duration<double>>(Calendar::Now() - startTime, {});
+  }
 
   Calendar::Instant startTime;
 };

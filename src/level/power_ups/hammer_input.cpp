@@ -9,10 +9,13 @@ namespace zantrix {
 namespace {
 
 Routine Strike(Ref<TileEntity> tile) {
-  co_await Hammer::Instance()->Hammering(tile->TopStackPosition(), {tile, [tile] { tile->RemoveAllStack(); }});
-  PowerUpManager& manager = *PowerUpManager::Instance();
-  manager.Current()->Completed();
-  manager.SetCurrent(nullptr);
+  // Paid for as the stack goes, so that a game left in between keeps neither without the other.
+  co_await Hammer::Instance()->Hammering(tile->TopStackPosition(),
+                                         {tile, [tile] {
+                                            tile->RemoveAllStack();
+                                            PowerUpManager::Instance()->Current()->Completed();
+                                          }});
+  PowerUpManager::Instance()->SetCurrent(nullptr);
 }
 
 }  // namespace

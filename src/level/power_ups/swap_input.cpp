@@ -79,10 +79,11 @@ Routine SwapStackInTileInput::Exchange(Ref<Node> carried, Ref<TileEntity> first,
   swapAudio.Play();
   Service<IVibration>::Impl().Light();
   const Ref<Node> displaced = Lift(*last);
-  co_await Sequence().Append(Carry(carried, *last)).Join(Carry(displaced, *first));
-  TileEntity::DestroyBoundAndResetParent(*carried, *first);
-  TileEntity::DestroyBoundAndResetParent(*displaced, *last);
+  // The swap is paid for already, so the board takes it now, and a level saved on the way keeps it.
   TileEntity::Swap(*first, *last);
+  co_await Sequence().Append(Carry(carried, *last)).Join(Carry(displaced, *first));
+  TileEntity::DestroyBoundAndResetParent(*carried, *last);
+  TileEntity::DestroyBoundAndResetParent(*displaced, *first);
   LevelManager::Instance()->QueueCheck(*last);
   LevelManager::Instance()->QueueCheck(*first);
   PowerUpManager::Instance()->SetCurrent(nullptr);

@@ -85,15 +85,20 @@ TEST_F(Tutorials, AHintStaysOnItsCellWhenTheBoardIsTurned) {
   EXPECT_LT(glm::distance(tutorial->GetNode().Find("Marker")->Position(), cell.Position()), 0.02f);
 }
 
-TEST_F(Tutorials, TheFirstLevelHasOneTutorialAfterARetryAndNoneOnceRestored) {
+TEST_F(Tutorials, TheFirstLevelHasOneTutorialAfterARetryAndKeepsTeachingOnceRestored) {
   Enter(1);
   Enter(1);
   EXPECT_EQ(Scenes::FindAll<BeginnerTutorial>().size(), 1);
-  FollowLesson(*driver);
+  ASSERT_TRUE(FollowLesson(*driver));
+  driver->Settle();
+  const std::string board = Stacks();
   driver->Restart();
   driver->Settle();
   Enter(1);
-  EXPECT_FALSE(Scenes::Find<BeginnerTutorial>());
+  EXPECT_EQ(Stacks(), board);
+  ASSERT_EQ(Scenes::FindAll<BeginnerTutorial>().size(), 1);
+  EXPECT_TRUE(Scenes::Find<BeginnerTutorial>()->Shown());
+  EXPECT_TRUE(FollowLesson(*driver));
 }
 
 TEST_F(Tutorials, AHintPointsBesideTheMostMatchingStacks) {

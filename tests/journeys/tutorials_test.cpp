@@ -3,8 +3,11 @@
 #include "drive/gestures.h"
 #include "drive/lessons.h"
 #include "drive/widgets.h"
+#include "engine/core/time.h"
+#include "engine/device/preferences.h"
 #include "level/power_ups/unlocks.h"
 #include "level/score/target_bar.h"
+#include "level/start/start_level_event.h"
 #include "level/tutorials/beginner_tutorial.h"
 #include "level/tutorials/cell_tutorials.h"
 #include "level/tutorials/power_up_tutorials.h"
@@ -220,6 +223,19 @@ TEST_F(Tutorials, EachKindOfCellIsExplainedOnceAndOneALevel) {
   Play(kEveryKindOfCell);
   driver->Wait(3);
   EXPECT_FALSE(FollowLesson(*driver));
+}
+
+TEST_F(Tutorials, ACellIsExplainedOnlyOnceTheLevelsPreviewIsOver) {
+  cellsExplained = true;
+  Play(Flower("0: {wood: 1}"));
+  Preferences::Delete("TUT_WOOD_TILE");
+  std::optional<double> over;
+  StartLevelEvent::OnCompleteEvents.Subscribe(Owner::App(), [&] { over = Time::Now(); });
+  Manager().LoadLevel(2);
+  ASSERT_TRUE(
+      driver->WaitUntil([] { return std::ranges::count(PopUp::ShownNames(), "ObjectiveTutorialPopup") > 0; }, 10));
+  ASSERT_TRUE(over) << "explained during the preview";
+  EXPECT_NEAR(Time::Now() - *over, TutorialConfig::LoadDefault().delayShowPopup, 0.1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "drive/gestures.h"
 #include "drive/lessons.h"
 #include "drive/widgets.h"
+#include "engine/audio/speaker.h"
 #include "engine/core/time.h"
 #include "engine/device/preferences.h"
 #include "level/power_ups/unlocks.h"
@@ -145,10 +146,19 @@ TEST_F(Tutorials, TheHammerTutorialAllowsOnlyItsOwnStack) {
   TapAt(*driver, button);
   TapAt(*driver, button);
   driver->Wait(1);
+  const Ref<HammerTutorial> tutorial = Scenes::Find<HammerTutorial>();
+  const Node& hand = *tutorial->GetNode().Find("ClickHand");
+  const int hints = Speaker::TimesPlayed("Sfx/hint");
+  // A tap on another stack is refused, and the hand swells once with a soft sound to point the player back.
   TapAt(*driver, CellPoint(3));
+  driver->Wait(0.12f);
+  EXPECT_GT(hand.LocalScale().x, 1.3f);
+  EXPECT_EQ(Speaker::TimesPlayed("Sfx/hint"), hints + 1);
   driver->Wait(1);
+  EXPECT_FLOAT_EQ(hand.LocalScale().x, 1);
+  EXPECT_TRUE(hand.ActiveSelf());
   EXPECT_EQ(Stacks(), before);
-  const Ref<TileEntity> target = Scenes::Find<HammerTutorial>()->Target();
+  const Ref<TileEntity> target = tutorial->Target();
   FollowAll();
   EXPECT_TRUE(target->Empty());
   EXPECT_EQ(FindWidget("Hammer")->text, "1");

@@ -3,8 +3,12 @@
 #include "drive/gestures.h"
 #include "drive/lessons.h"
 #include "drive/widgets.h"
+#include "engine/audio/speaker.h"
+#include "engine/core/time.h"
+#include "engine/device/preferences.h"
 #include "level/power_ups/unlocks.h"
 #include "level/score/target_bar.h"
+#include "level/start/start_level_event.h"
 #include "level/tutorials/beginner_tutorial.h"
 #include "level/tutorials/cell_tutorials.h"
 #include "level/tutorials/power_up_tutorials.h"
@@ -85,15 +89,20 @@ TEST_F(Tutorials, AHintStaysOnItsCellWhenTheBoardIsTurned) {
   EXPECT_LT(glm::distance(tutorial->GetNode().Find("Marker")->Position(), cell.Position()), 0.02f);
 }
 
-TEST_F(Tutorials, TheFirstLevelHasOneTutorialAfterARetryAndNoneOnceRestored) {
+TEST_F(Tutorials, TheFirstLevelHasOneTutorialAfterARetryAndKeepsTeachingOnceRestored) {
   Enter(1);
   Enter(1);
   EXPECT_EQ(Scenes::FindAll<BeginnerTutorial>().size(), 1);
-  FollowLesson(*driver);
+  ASSERT_TRUE(FollowLesson(*driver));
+  driver->Settle();
+  const std::string board = Stacks();
   driver->Restart();
   driver->Settle();
   Enter(1);
-  EXPECT_FALSE(Scenes::Find<BeginnerTutorial>());
+  EXPECT_EQ(Stacks(), board);
+  ASSERT_EQ(Scenes::FindAll<BeginnerTutorial>().size(), 1);
+  EXPECT_TRUE(Scenes::Find<BeginnerTutorial>()->Shown());
+  EXPECT_TRUE(FollowLesson(*driver));
 }
 
 TEST_F(Tutorials, AHintPointsBesideTheMostMatchingStacks) {
@@ -137,10 +146,19 @@ TEST_F(Tutorials, TheHammerTutorialAllowsOnlyItsOwnStack) {
   TapAt(*driver, button);
   TapAt(*driver, button);
   driver->Wait(1);
+  const Ref<HammerTutorial> tutorial = Scenes::Find<HammerTutorial>();
+  const Node& hand = *tutorial->GetNode().Find("ClickHand");
+  const int hints = Speaker::TimesPlayed("Sfx/hint");
+  // A tap on another stack is refused, and the hand swells once with a soft sound to point the player back.
   TapAt(*driver, CellPoint(3));
+  driver->Wait(0.12f);
+  EXPECT_GT(hand.LocalScale().x, 1.3f);
+  EXPECT_EQ(Speaker::TimesPlayed("Sfx/hint"), hints + 1);
   driver->Wait(1);
+  EXPECT_FLOAT_EQ(hand.LocalScale().x, 1);
+  EXPECT_TRUE(hand.ActiveSelf());
   EXPECT_EQ(Stacks(), before);
-  const Ref<TileEntity> target = Scenes::Find<HammerTutorial>()->Target();
+  const Ref<TileEntity> target = tutorial->Target();
   FollowAll();
   EXPECT_TRUE(target->Empty());
   EXPECT_EQ(FindWidget("Hammer")->text, "1");
@@ -215,6 +233,19 @@ TEST_F(Tutorials, EachKindOfCellIsExplainedOnceAndOneALevel) {
   Play(kEveryKindOfCell);
   driver->Wait(3);
   EXPECT_FALSE(FollowLesson(*driver));
+}
+
+TEST_F(Tutorials, ACellIsExplainedOnlyOnceTheLevelsPreviewIsOver) {
+  cellsExplained = true;
+  Play(Flower("0: {wood: 1}"));
+  Preferences::Delete("TUT_WOOD_TILE");
+  std::optional<double> over;
+  StartLevelEvent::OnCompleteEvents.Subscribe(Owner::App(), [&] { over = Time::Now(); });
+  Manager().LoadLevel(2);
+  ASSERT_TRUE(
+      driver->WaitUntil([] { return std::ranges::count(PopUp::ShownNames(), "ObjectiveTutorialPopup") > 0; }, 10));
+  ASSERT_TRUE(over) << "explained during the preview";
+  EXPECT_NEAR(Time::Now() - *over, TutorialConfig::LoadDefault().delayShowPopup, 0.1);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ Routine Strike(Ref<TileEntity> tile) {
 void DestroyAllStackInTileInput::OnClick() {
   if (Committed()) return;
   const Ref<TileEntity> tile = TileUnderPointer();
-  if (!hammerTarget->IsAvailable(tile)) return;
+  if (!hammerTarget->IsAvailable(tile)) return OnRefused.Raise();
   Service<IVibration>::Impl().Light();
   strike = engine::StartRoutine(tile, Strike(tile));
   PlayerDailyTaskDataManager::SaveItem(1, ItemType::Hammer);

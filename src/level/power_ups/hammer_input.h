@@ -41,6 +41,9 @@ class DestroyAllStackInTileInput : public PowerUpInput, public IClickHandler {
   bool Committed() const override { return strike.Running(); }
   void OnClick() override;
 
+  /// A tap that the hammer may not strike.
+  Event<> OnRefused;
+
  private:
   std::unique_ptr<IHammerTargetStrategy> hammerTarget = std::make_unique<NoneHammerTarget>();
   RoutineHandle strike;

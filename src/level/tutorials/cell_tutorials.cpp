@@ -6,6 +6,7 @@
 #include "engine/reflect/type_of.h"
 #include "engine/tween/animator.h"
 #include "engine/ui/text.h"
+#include "level/start/start_level_event.h"
 
 namespace zantrix {
 
@@ -18,6 +19,8 @@ const TutorialConfig::Config* TutorialConfig::Get(std::string_view key) const {
 
 Routine TutorialChecker::Explain() {
   const TutorialConfig& tutorials = TutorialConfig::LoadDefault();
+  // The explanation would cover the level's preview as it leaves.
+  co_await Until([] { return !StartLevelEvent::Previewing(); });
   co_await Seconds(tutorials.delayShowPopup);
   Destroy();
   // A kind without an explanation counts as explained, so that it does not hold back the kinds after it.

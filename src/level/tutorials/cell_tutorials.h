@@ -34,13 +34,13 @@ struct TutorialConfig {
   const Config* Get(std::string_view key) const;
 
   std::vector<Config> configs;
-  /// Seconds from the building of the board.
+  /// Seconds from the end of the level's preview.
   float delayShowPopup = 2;
 
   FIELDS(TutorialConfig, (), configs, delayShowPopup)
 };
 
-/// Waits on a board, and then explains one kind of cell, once on a device.
+/// Waits on a board until its level's preview is over, and then explains one kind of cell, once on a device.
 class TutorialChecker : public Component {
  public:
   void Setup(std::string value) { key = std::move(value); }

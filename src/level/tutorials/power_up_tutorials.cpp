@@ -17,6 +17,9 @@ namespace {
 constexpr float kAimBelowTop = 0.6f;
 constexpr float kHandRestSeconds = 0.4f;
 constexpr float kHandMoveSeconds = 2;
+/// How the hammer's hand swells when a tap misses its stack.
+constexpr float kPulseScale = 1.4f;
+constexpr float kPulseSeconds = 0.12f;
 
 template <class T>
 Ref<PowerUpBase> ButtonOf() {
@@ -104,10 +107,20 @@ Ref<PowerUpBase> HammerTutorial::FindButton() const { return ButtonOf<DestroyAll
 void HammerTutorial::OnTutorial() {
   input = InputOf<DestroyAllStackInTileInput>();
   input->SetTarget(target);
+  input->OnRefused.Subscribe(this, [this] { PointAgain(); });
   PowerUpBase::OnCompletePowerUp.Subscribe(this, [this] {
     Database::SetHammerTutorialIsComplete(true);
     Close();
   });
+}
+
+void HammerTutorial::PointAgain() {
+  refusedAudio.Play();
+  tween::Kill(clickHand);
+  clickHand->SetLocalScale(1);
+  Sequence(clickHand)
+      .Append(tween::Scale(clickHand, kPulseScale, kPulseSeconds).SetEase(Ease::OutQuad))
+      .Append(tween::Scale(clickHand, 1, kPulseSeconds * 2).SetEase(Ease::InOutQuad));
 }
 
 void HammerTutorial::OnLateUpdate() {

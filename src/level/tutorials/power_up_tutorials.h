@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/audio/sound.h"
 #include "level/power_ups/hammer_input.h"
 #include "level/power_ups/power_up_buttons.h"
 #include "level/power_ups/swap_input.h"
@@ -67,11 +68,16 @@ class HammerTutorial : public PowerUpTutorial {
   void OnTutorial() override;
   void ReleaseInput() override { input->RemoveTarget(); }
   void OnLateUpdate() override;
+  /// Answers a tap beside the target by pointing at it again.
+  void PointAgain();
+
+  /// Played when a tap misses the target.
+  Audio refusedAudio;
 
   Ref<TileEntity> target;
   Ref<DestroyAllStackInTileInput> input;
 
-  FIELDS(HammerTutorial, (PowerUpTutorial))
+  FIELDS(HammerTutorial, (PowerUpTutorial), refusedAudio)
 };
 
 /// Has the stacks of two given cells exchanged.

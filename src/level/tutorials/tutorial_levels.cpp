@@ -10,7 +10,7 @@ namespace zantrix {
 
 void TeachingLevel::Initialize(bool hasCache) {
   Level::Initialize(hasCache);
-  if (hasCache) return;
+  if (hasCache && !TeachesWhenRestored()) return;
   StartLevelEvent::OnCompleteEvents.Subscribe(this, [this] {
     StartLevelEvent::OnCompleteEvents.Unsubscribe(this);
     ShowTutorial();

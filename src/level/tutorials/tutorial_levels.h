@@ -12,13 +12,15 @@ class HammerTutorial;
 class RefreshTutorial;
 class SwapStackTutorial;
 
-/// A level that teaches something once its preview is over, unless it was restored in progress.
+/// A level that teaches something once its preview is over, unless it was restored in progress and its lesson only
+/// fits a fresh board.
 class TeachingLevel : public Level, public Object {
  public:
   void Initialize(bool hasCache) override;
 
  private:
   virtual void ShowTutorial() = 0;
+  virtual bool TeachesWhenRestored() const { return false; }
 
   FIELDS(TeachingLevel, (Level))
 };
@@ -26,6 +28,8 @@ class TeachingLevel : public Level, public Object {
 /// Teaches the basic move.
 class LevelTutorial : public TeachingLevel {
   void ShowTutorial() override;
+  /// A learner who left midway has not finished the lesson, and the hints read the board as it stands.
+  bool TeachesWhenRestored() const override { return true; }
 
   Ref<BeginnerTutorial> beginnerTutorial;
 

@@ -2,6 +2,7 @@
 #include "engine/audio/speaker.h"
 #include "engine/core/scenes.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/shape.h"
 #include "framework/popups/hud.h"
 #include "framework/popups/noti_popup.h"
 #include "framework/popups/transition.h"
@@ -67,6 +68,34 @@ TEST_F(PopUps, EachGoesThreeLayersAboveTheHighestStackedOne) {
   HUD::Remove(fixed);
   third.DestroyNow();
   EXPECT_EQ(HUD::TopLayer(), 13);
+}
+
+TEST_F(PopUps, OneOverAnotherDimsItFullyAndGivesBackItsOwnDimWhenAlone) {
+  const auto dimmed = [](std::string_view dim) -> Node& {
+    return Spawn(fmt::format(R"(
+active: false
+components: {{Canvas: {{}}, NotiPopUp: {{}}, TransitionControl: {{}}}}
+children: [{{name: Dim, components: {{Shape: {{color: "{}"}}}}}}])",
+                             dim));
+  };
+  const auto dim = [](const Node& popUp) { return popUp.Find("Dim")->Get<Shape>()->Alpha(); };
+  Node& beneath = dimmed("#23204FDC");
+  Node& front = dimmed("#23204FDC");
+  Node& clear = dimmed("#23204F40");
+
+  ShowOnTop(beneath);
+  EXPECT_NEAR(dim(beneath), 0xDC / 255.0, 1e-3);
+  ShowOnTop(front);
+  ShowOnTop(clear);
+  EXPECT_NEAR(dim(beneath), 0xDC / 255.0, 1e-3);
+  EXPECT_EQ(dim(front), 1);
+  // A light dim is meant to show what is beneath it.
+  EXPECT_NEAR(dim(clear), 0x40 / 255.0, 1e-3);
+
+  PopUp::Hide(beneath);
+  PopUp::Hide(clear);
+  driver.Settle();
+  EXPECT_NEAR(dim(front), 0xDC / 255.0, 1e-3);
 }
 
 TEST_F(PopUps, IsMadeOncePerSceneAndStaysSilentUntilShown) {

@@ -47,5 +47,20 @@ TEST_F(LevelStart, ShowsTheLevelAndItsGoalsAndThenFliesThemToTheirCounters) {
   EXPECT_FALSE(preview.ActiveSelf());
 }
 
+TEST_F(LevelStart, ALoneScoreStandsInTheMiddleAgainAtTheNextLevel) {
+  Play(Flower("", "target: 100"), 8);
+  bool over = false;
+  StartLevelEvent::OnCompleteEvents.Subscribe(Owner::App(), [&] { over = true; });
+  for (int start = 0; start < 2; ++start) {
+    over = false;
+    Manager().LoadLevel(8);
+    driver->Wait(1.2);
+    const Node& preview = PopUp::Get<TargetLevelPreview>()->GetNode();
+    EXPECT_NEAR(preview.Find("Score")->WorldRect().Center().x, preview.Find("Panel")->WorldRect().Center().x, 1)
+        << start;
+    ASSERT_TRUE(driver->WaitUntil([&] { return over; }, 5));
+  }
+}
+
 }  // namespace
 }  // namespace zantrix

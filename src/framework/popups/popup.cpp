@@ -5,6 +5,7 @@
 
 #include "engine/assets/address.h"
 #include "engine/assets/assets.h"
+#include "engine/ui/shape.h"
 #include "framework/popups/hud.h"
 #include "framework/popups/transition.h"
 
@@ -23,7 +24,33 @@ struct PopUps {
   /// Every popup that was made or shown, since a scene may hold popups of its own.
   std::vector<Ref<Node>> known;
   std::vector<Change> changes;
+  /// The dim each popup was made with, before it was deepened over another popup.
+  std::map<const Node*, float> dims;
 };
+
+/// A popup dims its background only so far that the game still shows through. Over another popup that is not enough:
+/// the title ribbon and close button beneath would still show beside its own. So a popup over another dims it fully.
+constexpr float kLeastCoveringDim = 0.5f;
+
+void CoverPopUpsBeneath() {
+  auto& popUps = Global<PopUps>();
+  std::erase_if(popUps.dims, [&](const auto& entry) {
+    return std::ranges::none_of(popUps.known, [&](const Ref<Node>& node) { return node == entry.first; });
+  });
+  std::vector<Ref<Node>> shown = popUps.known;
+  std::erase_if(shown, [](const Ref<Node>& node) { return !node || !node->ActiveInTree() || !node->Get<IPopUp>(); });
+  for (const Ref<Node>& node : shown) {
+    const Ref<Node> dimNode = node->Find("Dim");
+    const Ref<Shape> dim = dimNode ? dimNode->Get<Shape>() : nullptr;
+    if (!dim) continue;
+    const float base = popUps.dims.try_emplace(node.Get(), dim->Alpha()).first->second;
+    const int layer = HUD::Layer(node);
+    const bool over = std::ranges::any_of(shown, [&](const Ref<Node>& other) {
+      return other != node && HUD::Layer(other) < layer && other->Find("Dim");
+    });
+    dim->SetAlpha(over && base >= kLeastCoveringDim ? 1.0f : base);
+  }
+}
 
 void Remember(Node& popUp) {
   auto& known = Global<PopUps>().known;
@@ -56,6 +83,7 @@ Sequence ShowAndPlace(Ref<Node> popUp, std::function<void(Node&)> place) {
   const auto appear = [&node, place = std::move(place)] {
     node.SetActive(true);
     place(node);
+    CoverPopUpsBeneath();
   };
   return BeginChange(node).AppendCallback(node, appear).Append(Transition::Get(node, PlayOn::ShowPopUp));
 }
@@ -99,7 +127,10 @@ Sequence PopUp::Hide(PopUpNode popUp) {
   return BeginChange(node)
       .AppendCallback(node, [&node] { HUD::Remove(node); })
       .Append(Transition::Get(node, PlayOn::HidePopUp))
-      .AppendCallback(node, [&node] { node.SetActive(false); });
+      .AppendCallback(node, [&node] {
+        node.SetActive(false);
+        CoverPopUpsBeneath();
+      });
 }
 
 std::vector<std::string> PopUp::ShownNames() {

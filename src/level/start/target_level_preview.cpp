@@ -44,6 +44,7 @@ void TargetLevelPreview::SetupTargetGroup() {
   targetGroup->SetActive(true);
   horizontalLayoutGroup->SetEnabled(true);
   Layout::Rebuild(horizontalLayoutGroup->GetNode());
+  decorPlace = decor->LocalPosition();
 }
 
 Tween TargetLevelPreview::DoPreview() {
@@ -91,6 +92,7 @@ void TargetLevelPreview::Refresh() {
   popupBg->SetAlpha(kDimAlpha);
   container->SetAnchoredPosition(containerPos);
   decor->SetLocalScale(1);
+  if (decorPlace) decor->SetLocalPosition(*decorPlace);
 }
 
 }  // namespace zantrix

@@ -55,6 +55,9 @@ class TargetLevelPreview : public Component, public IPopUp {
   Ref<Node> movementTarget;
   /// How far below the top of the screen that node rests.
   std::optional<float> targetDepth;
+  /// Where the row last laid the icon of the score. The row places it again only when its children change, so after
+  /// the icon has flown away it is put back here for the next level.
+  std::optional<Vec3> decorPlace;
 
   FIELDS(TargetLevelPreview, (Component), targetScore, levelText, goalText, bgImage, popupBg, decor, container,
          targetGroup, horizontalLayoutGroup, containerPos, smallScale)

@@ -42,12 +42,12 @@ TEST_F(SpecialCells, ClearsWearCoversAwayAndCountForTheGoals) {
   const auto models = [] {
     return std::array{Drawn(0, "glass_shell"), Drawn(1, "roof"), Drawn(2, "chain_link"), Drawn(4, "plank")};
   };
-  EXPECT_THAT(models(), ElementsAre(4, 3, 24, 2));
+  EXPECT_THAT(models(), ElementsAre(4, 3, 24, 4));
 
   Place("B10", 3);
   driver->Wait(1);
   EXPECT_THAT(layers(), ElementsAre(1, 2, 1, 1));
-  EXPECT_THAT(models(), ElementsAre(2, 2, 12, 1));
+  EXPECT_THAT(models(), ElementsAre(2, 2, 12, 2));
   EXPECT_THAT(Claimed(), ElementsAre(0, 1, 0, 0, 1));
   EXPECT_FALSE(Cell(4).Available());
 

@@ -15,8 +15,10 @@
 #include "level/end/revive_controller.h"
 #include "level/loading/loading.h"
 #include "level/start/start_level_event.h"
+#include "meta/daily_tasks/task_popups.h"
 #include "meta/home/navigator.h"
 #include "meta/rewards/flying_pieces.h"
+#include "meta/rewards/gift_package_display.h"
 #include "meta/rewards/reward_effect_layer.h"
 #include "player/user_data_manager.h"
 
@@ -36,6 +38,13 @@ bool Celebrating() {
   return level && level->StopCheckQueue() && (BlockUI::Instance()->GetNode().ActiveSelf() || CoinsInFlight());
 }
 
+/// A popup that brings its contents in after its transition, and until then has nothing to tap.
+bool Revealing() {
+  const auto reward = Scenes::Find<GiftPackageDisplay>();
+  const auto tutorial = Scenes::Find<DailyTaskTutorialPopup>();
+  return (reward && reward->Revealing()) || (tutorial && tutorial->Revealing());
+}
+
 bool Reviving() { return ReviveController::Instance() && tween::IsTweening(ReviveController::Instance()); }
 
 }  // namespace
@@ -48,6 +57,7 @@ std::string_view Activity() {
   if (Celebrating()) return "the celebration of a win";
   if (Reviving()) return "a revive";
   if (PopUp::InTransition()) return "a popup transition";
+  if (Revealing()) return "a popup's reveal";
   return BoardActivity();
 }
 

@@ -2,7 +2,9 @@
 
 #include "drive/commands.h"
 #include "drive/widgets.h"
+#include "engine/device/preferences.h"
 #include "framework/popups/popup.h"
+#include "meta/daily_tasks/task_progress.h"
 #include "meta/rewards/reward_display_utility.h"
 #include "support/level_fixture.h"
 #include "support/levels.h"
@@ -21,6 +23,27 @@ TEST_F(Settle, WaitsUntilTheRewardPopupHasRevealedItsGifts) {
   ASSERT_TRUE(claim);
   EXPECT_TRUE(claim->tappable);
   EXPECT_TRUE(FindWidget("Tap to claim"));
+}
+
+TEST_F(Settle, WaitsUntilTheDailyTasksHaveExplainedThemselves) {
+  Driver& game = Start();
+  Tap(game, "Tasks");
+  game.Settle();
+
+  EXPECT_EQ(PopUp::ShownNames().back(), "DailyTaskTutorialPopup");
+  EXPECT_TRUE(FindWidget("Back")->tappable);
+}
+
+TEST_F(Settle, WaitsUntilTheDailyTasksHaveCollectedTheirStarsAndOpenedTheChest) {
+  Driver& game = Start();
+  Preferences::SetInt("IsFirstTimeOpenDailyTask", 1);
+  for (int won = 0; won < 3; ++won) PlayerDailyTaskDataManager::SaveStreakWin();
+  PlayerDailyTaskDataManager::SaveItem(1, ItemType::Hammer);
+  Tap(game, "Tasks");
+  game.Settle();
+
+  EXPECT_EQ(PopUp::ShownNames().back(), "GiftPackageDisplay");
+  EXPECT_TRUE(FindWidget("Claim")->tappable);
 }
 
 using Autoplay = LevelTest;

@@ -15,6 +15,8 @@
 #include "level/end/revive_controller.h"
 #include "level/loading/loading.h"
 #include "level/start/start_level_event.h"
+#include "meta/daily_tasks/star_manager.h"
+#include "meta/daily_tasks/task_list_board.h"
 #include "meta/daily_tasks/task_popups.h"
 #include "meta/home/navigator.h"
 #include "meta/rewards/flying_pieces.h"
@@ -45,6 +47,13 @@ bool Revealing() {
   return (reward && reward->Revealing()) || (tutorial && tutorial->Revealing());
 }
 
+/// Stars fly to the daily tasks' bar, which fills and then opens the chests that they reach.
+bool CollectingStars() {
+  const auto board = Scenes::Find<TaskListBoard>();
+  const auto bar = DailyTaskStarManager::Instance();
+  return (board && board->Collecting()) || (bar && bar->Filling());
+}
+
 bool Reviving() { return ReviveController::Instance() && tween::IsTweening(ReviveController::Instance()); }
 
 }  // namespace
@@ -58,6 +67,7 @@ std::string_view Activity() {
   if (Reviving()) return "a revive";
   if (PopUp::InTransition()) return "a popup transition";
   if (Revealing()) return "a popup's reveal";
+  if (CollectingStars()) return "the collection of the daily tasks' stars";
   return BoardActivity();
 }
 

@@ -110,6 +110,9 @@ void Database::SetSpinCount(int value) { Store(&GameData::spinCount, value); }
 int Database::WinCount() { return Progress().winCount; }
 void Database::SetWinCount(int value) { Store(&GameData::winCount, value); }
 
+const std::string& Database::WheelPrize() { return Progress().wheelPrize; }
+void Database::SetWheelPrize(std::string value) { Store(&GameData::wheelPrize, std::move(value)); }
+
 DateTime Database::FirstTimeDailyLogin() { return Progress().firstTimeDailyLogin; }
 void Database::SetFirstTimeDailyLogin(DateTime value) { Store(&GameData::firstTimeDailyLogin, DateTimeData(value)); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -80,6 +81,8 @@ class Database {
   static void SetSpinCount(int value);
   static int WinCount();
   static void SetWinCount(int value);
+  static const std::string& WheelPrize();
+  static void SetWheelPrize(std::string value);
 
   // Daily rewards
 

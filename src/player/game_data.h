@@ -135,12 +135,14 @@ struct GameData {
   int dailyTaskRewardMilestone = 0;
 
   bool hasRated = false;
+  /// The gift that a started spin has drawn and that is not yet paid, as JSON text; empty when none is owed.
+  std::string wheelPrize;
 
   FIELDS(GameData, (), level, noAds, hexaPack, welcomePack, greetingPack, dailyPack, commonPack, superDailyPack,
          uiPackData, superHexBundle, playerPiggyBankData, firstTimeDailyLogin, swap, refresh, hammer,
          isCompetedHammerTutorial, isCompetedRefreshTutorial, isCompetedSwapTutorial, heartData, profile, coin,
          spinCount, winCount, playerDailyTaskData, dailyRewardMilestone, currentStar, dailyRewardDay, dailyTaskDay,
-         finishTaskList, unclaimedFinishTaskList, dailyTaskRewardMilestone, hasRated)
+         finishTaskList, unclaimedFinishTaskList, dailyTaskRewardMilestone, hasRated, wheelPrize)
 };
 
 }  // namespace zantrix

@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 
 #include "drive/gestures.h"
 #include "drive/widgets.h"
@@ -62,22 +63,6 @@ TEST_F(WheelJourney, EachSpinPaysTheSliceThatItStopsOnAndRaisesTheTarget) {
   }
 }
 
-TEST_F(WheelJourney, ASpinThatIsCutShortIsStillDue) {
-  options.record = {"coin=0"};
-  Driver& game = Start();
-  Database::SetWinCount(7);
-  OpenWheel();
-  Tap(game, "Spin");
-  game.Wait(7.5f);
-  game.Restart();
-  game.Settle();
-
-  EXPECT_TRUE(FindWidget("5/5"));
-  EXPECT_EQ(Database::Coin(), 0);
-  OpenWheel();
-  EXPECT_TRUE(FindWidget("Spin"));
-}
-
 using WheelWins = LevelTest;
 
 TEST_F(WheelWins, TheWinThatEarnsASpinOffersItOnTheWinPopup) {
@@ -110,24 +95,41 @@ TEST_F(WheelDraw, FollowsTheChances) {
   EXPECT_NEAR(wins[3], 2000, 100);
 }
 
-TEST_F(WheelJourney, AGameKilledAsASpinEndsHasItsPrizeOrCanSpinAgain) {
-  Driver& game = Start();
-  Database::SetWinCount(WheelData::TargetWheel());
-  const auto wealth = [] {
-    return std::array{Database::Coin(), Database::HammerAmount(), Database::SwapAmount(), Database::RefreshAmount()};
-  };
-  const auto before = wealth();
-  OpenWheel();
-  Tap(game, "Spin");
-  game.Wait(6);
-  const FirstSave kill;
-  game.Wait(5);
+TEST_F(WheelJourney, AGameKilledInMidSpinOrAsItEndsHasTheDrawnPrizeOnceAndNoSecondSpin) {
+  for (const bool midSpin : {true, false}) {
+    SCOPED_TRACE(midSpin ? "killed as the spin starts" : "killed as it ends");
+    options.record = {"coin=0", "hammer=0", "swap=0", "refresh=0", "winCount=7"};
+    Driver& game = Start();
+    OpenWheel();
+    // The data folder as the first save from here on leaves it.
+    std::optional<FirstSave> kill;
+    if (midSpin) kill.emplace();
+    Tap(game, "Spin");
+    game.Wait(6);
+    if (!midSpin) kill.emplace();
+    game.Wait(5);
+    auto [picture, amount] = PrizeAtPointer();
+    std::erase(amount, ',');
+    const int prize = std::stoi(amount);
+    ASSERT_EQ(Owned(picture), prize) << picture;
 
-  game.Options().application.launch.dataFolder = kill.Path();
-  game.CrashAndRestart();
-  game.Settle();
-  EXPECT_EQ(WheelData::CanSpin(), wealth() == before);
-  driver.reset();
+    game.Options().application.launch.dataFolder = kill->Path();
+    game.CrashAndRestart();
+    game.Settle();
+    EXPECT_EQ(Owned(picture), prize) << picture;
+    EXPECT_EQ(static_cast<bool>(FindWidget("Tap to claim")), midSpin);
+    if (FindWidget("Tap to claim")) TapAndSettle("Claim");
+    EXPECT_TRUE(FindWidget("0/10"));
+
+    game.CrashAndRestart();
+    game.Settle();
+    EXPECT_EQ(Owned(picture), prize) << picture;
+    EXPECT_FALSE(FindWidget("Tap to claim"));
+    OpenWheel();
+    EXPECT_FALSE(FindWidget("Spin"));
+    EXPECT_TRUE(FindWidget("WIN 10 LEVEL TO SPIN THE WHEEL"));
+    driver.reset();
+  }
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ TEST_F(PlayerRecord, ANewRecordIsStoredInTheFormThatTheServerReads) {
     "playerDailyTaskData": {"useItemHammer": 0, "useItemSwap": 0, "useItemRefresh": 0, "resultStreak": [],
       "claimedTasks": []},
     "dailyRewardMilestone": 0, "currentStar": 0, "dailyRewardDay": 0, "dailyTaskDay": 0,
-    "finishTaskList": [], "unclaimedFinishTaskList": [], "dailyTaskRewardMilestone": 0, "hasRated": false})"));
+    "finishTaskList": [], "unclaimedFinishTaskList": [], "dailyTaskRewardMilestone": 0, "hasRated": false,
+    "wheelPrize": ""})"));
 }
 
 TEST_F(PlayerRecord, EverySetterSavesAtOnceAndOffersTheRecordToTheServer) {

@@ -33,6 +33,8 @@ class Game : public Object {
   Outcome Play() {
     driver.Settle();
     if (!LevelManager::CurrentBoard()) throw DriveError("no level is loaded");
+    // A won level is over and forgotten, whereas a lost one waits on its popup for a revive.
+    if (Won()) throw DriveError("no level is in play: the one on the board is won");
     lost |= LevelCacheSupervisor::InLoseProgress() && PossibleDrops().empty();
     while (!Over() && moves < options.mostMoves) {
       if (!FollowLesson(driver, false)) TryToMove();

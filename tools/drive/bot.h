@@ -23,7 +23,8 @@ struct Outcome {
 };
 
 /// Plays the loaded level by pointer, closing explanations and following tutorials, and returns at the verdict. It uses
-/// no power-up, revive or video of its own accord. Throws when the game neither takes a move nor ends.
+/// no power-up, revive or video of its own accord. Throws when the game neither takes a move nor ends, and when the
+/// level is already won. A level that is already lost, and not revived, is lost in 0 moves.
 Outcome Autoplay(Driver& driver, const BotOptions& options = {});
 
 }  // namespace zantrix

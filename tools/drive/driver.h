@@ -56,7 +56,7 @@ class Driver {
   void Wait(float seconds);
   /// Runs frames until `condition` holds; returns false when it still does not after `seconds`.
   bool WaitUntil(const std::function<bool()>& condition, float seconds = kPatience);
-  /// Runs frames until no scene change, level preview, merge, deal or popup transition is under way.
+  /// Runs frames until no scene change, level preview, merge, deal, popup transition or popup reveal is under way.
   void Settle();
 
   void Pause();

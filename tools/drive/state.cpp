@@ -15,8 +15,12 @@
 #include "level/end/revive_controller.h"
 #include "level/loading/loading.h"
 #include "level/start/start_level_event.h"
+#include "meta/daily_tasks/star_manager.h"
+#include "meta/daily_tasks/task_list_board.h"
+#include "meta/daily_tasks/task_popups.h"
 #include "meta/home/navigator.h"
 #include "meta/rewards/flying_pieces.h"
+#include "meta/rewards/gift_package_display.h"
 #include "meta/rewards/reward_effect_layer.h"
 #include "player/user_data_manager.h"
 
@@ -36,6 +40,20 @@ bool Celebrating() {
   return level && level->StopCheckQueue() && (BlockUI::Instance()->GetNode().ActiveSelf() || CoinsInFlight());
 }
 
+/// A popup that brings its contents in after its transition, and until then has nothing to tap.
+bool Revealing() {
+  const auto reward = Scenes::Find<GiftPackageDisplay>();
+  const auto tutorial = Scenes::Find<DailyTaskTutorialPopup>();
+  return (reward && reward->Revealing()) || (tutorial && tutorial->Revealing());
+}
+
+/// Stars fly to the daily tasks' bar, which fills and then opens the chests that they reach.
+bool CollectingStars() {
+  const auto board = Scenes::Find<TaskListBoard>();
+  const auto bar = DailyTaskStarManager::Instance();
+  return (board && board->Collecting()) || (bar && bar->Filling());
+}
+
 bool Reviving() { return ReviveController::Instance() && tween::IsTweening(ReviveController::Instance()); }
 
 }  // namespace
@@ -48,6 +66,8 @@ std::string_view Activity() {
   if (Celebrating()) return "the celebration of a win";
   if (Reviving()) return "a revive";
   if (PopUp::InTransition()) return "a popup transition";
+  if (Revealing()) return "a popup's reveal";
+  if (CollectingStars()) return "the collection of the daily tasks' stars";
   return BoardActivity();
 }
 

@@ -23,6 +23,8 @@ class DailyTaskStarManager : public SerializedSingleton<DailyTaskStarManager> {
   void SetUp(int maxStar);
   /// Shows the stored stars and chests at once, which on a new day are none.
   void OnNextDay();
+  /// The bar is running up to the stored stars, after which the chests that they reach open.
+  bool Filling() const { return fill.Active(); }
 
  private:
   void OnCreate() override;

@@ -65,10 +65,11 @@ void TaskListBoard::Show() {
 Routine TaskListBoard::ShowClaims() {
   co_await Until(IsInView);
   const Rows rows = std::exchange(claimed, {});
-  const Sequence collection;
-  for (const Ref<TaskElement>& row : rows) collection.Insert(0, row->ShowClaim(*starHolder, *starBar));
-  for (const Ref<TaskElement>& row : rows) collection.AppendCallback(this, [this, row] { MoveToBottom(row); });
-  collection.OnComplete(this, FillStarBar);
+  const Sequence flights;
+  for (const Ref<TaskElement>& row : rows) flights.Insert(0, row->ShowClaim(*starHolder, *starBar));
+  for (const Ref<TaskElement>& row : rows) flights.AppendCallback(this, [this, row] { MoveToBottom(row); });
+  flights.OnComplete(this, FillStarBar);
+  collection = flights;
 }
 
 void TaskListBoard::MoveToBottom(Ref<TaskElement> row) {

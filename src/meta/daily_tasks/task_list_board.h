@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/tween/tween.h"
 #include "framework/prelude.h"
 
 namespace engine {
@@ -15,6 +16,10 @@ class TaskElement;
 
 /// Lists the day's tasks and, each time it is shown, collects the stars of those that are complete.
 class TaskListBoard : public Component {
+ public:
+  /// Stars are flying from the rows to the bar.
+  bool Collecting() const { return collection.Active(); }
+
  private:
   using Rows = std::vector<Ref<TaskElement>>;
 
@@ -39,6 +44,7 @@ class TaskListBoard : public Component {
   Rows items;
   /// Rows whose stars are stored and have yet to fly.
   Rows claimed;
+  Tween collection;
 
   FIELDS(TaskListBoard, (Component), scrollRect, itemHolder, itemTemplate, starBar, starHolder, countdown)
 };

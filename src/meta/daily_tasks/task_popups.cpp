@@ -40,7 +40,7 @@ void DailyTaskTutorialPopup::OnEnable() {
     step->SetActive(false);
     step->SetLocalScale(startScale);
   }
-  StartRoutine(Reveal());
+  reveal = StartRoutine(Reveal());
 }
 
 Routine DailyTaskTutorialPopup::Reveal() {

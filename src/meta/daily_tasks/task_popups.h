@@ -35,6 +35,9 @@ class DailyTaskTutorialPopup : public Component, public IPopUp {
  public:
   static constexpr auto kPath = "Assets/Zantrix/Templates/UI/DailyTaskTutorialPopup.template";
 
+  /// Shown, and still bringing in its steps; it cannot be left until they are all in.
+  bool Revealing() const { return ActiveAndEnabled() && reveal.Running(); }
+
  private:
   void OnCreate() override;
   void OnEnable() override;
@@ -46,6 +49,8 @@ class DailyTaskTutorialPopup : public Component, public IPopUp {
   float imageDuration = 0.25f;
   float arrowDuration = 0.2f;
   float startScale = 0.2f;
+
+  RoutineHandle reveal;
 
   FIELDS(DailyTaskTutorialPopup, (Component), transforms, back, imageDuration, arrowDuration, startScale)
 };

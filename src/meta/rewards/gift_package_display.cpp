@@ -53,6 +53,10 @@ bool GiftPackageDisplay::Clicked() { return Global<ClickState>().clicked; }
 
 int GiftPackageDisplay::TimesClicked() { return Global<ClickState>().count; }
 
+bool GiftPackageDisplay::Revealing() const {
+  return ActiveAndEnabled() && (reveal.Running() || tween::IsTweening(closeTextTransform));
+}
+
 void GiftPackageDisplay::OnCreate() {
   groupHome = itemsGroup->AnchoredPosition();
   claimBut->onClick.Subscribe(this, [this] { Claim(); });
@@ -89,7 +93,7 @@ void GiftPackageDisplay::Reveal() {
   claimBut->GetNode().SetActive(false);
   wrapped->SetActive(true);
   unwrapped->SetActive(false);
-  StartRoutine(RevealAll());
+  reveal = StartRoutine(RevealAll());
 }
 
 Routine GiftPackageDisplay::RevealAll() {

@@ -25,6 +25,8 @@ class GiftPackageDisplay : public Component, public IPopUp {
   /// Lays the gifts out for the next reveal. Gifts that the player has yet to take stay, ahead of the new ones.
   void Setup(const Gifts& gifts);
   const Gifts& GiftList() const { return giftList; }
+  /// Shown, and still bringing in the title, the gifts or the claim prompt.
+  bool Revealing() const;
 
  private:
   void OnCreate() override;
@@ -53,6 +55,7 @@ class GiftPackageDisplay : public Component, public IPopUp {
   float timeShowTitle = 1.3f;
   float zoomScaleTitle = 1.2f;
 
+  RoutineHandle reveal;
   Vec2 groupHome;
   Gifts giftList;
   std::vector<Ref<IPresenter>> rewardPresenters;

@@ -8,7 +8,7 @@
 namespace zantrix {
 
 void RegisterWheel(Types& types) {
-  types.Add<WheelCounter, TagWheelDisplay, TargetWheelDisplay, PickerWheel, WheelPopUp>();
+  types.Add<WheelCounter, OwedWheelPrize, TagWheelDisplay, TargetWheelDisplay, PickerWheel, WheelPopUp>();
 }
 
 }  // namespace zantrix

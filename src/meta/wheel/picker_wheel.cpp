@@ -71,9 +71,9 @@ int PickerWheel::GetRandomPieceIndex() const {
 void PickerWheel::Spin() {
   if (isSpinning || wheelPieces.empty()) return;
   isSpinning = true;
-  OnSpinStart.Raise();
-
   const int index = GetRandomPieceIndex();
+  OnSpinStart.Raise(wheelPieces[index]);
+
   const float leeway = kStoppingShare * PieceAngle() / 2;
   const float stop = PieceAngle() * static_cast<float>(index) + Random::Cosmetic().Range(-leeway, leeway);
   const auto seconds = static_cast<float>(spinDuration);

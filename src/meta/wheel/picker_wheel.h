@@ -29,7 +29,8 @@ class PickerWheel : public Component {
   static constexpr int PiecesMin = 2;
   static constexpr int PiecesMax = 12;
 
-  Event<> OnSpinStart;
+  /// Raised with the drawn slice, before the wheel moves.
+  Event<const WheelPiece&> OnSpinStart;
   Event<const WheelPiece&> OnSpinEnd;
 
   /// Does nothing while a spin is running.

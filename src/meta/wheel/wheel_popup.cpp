@@ -5,7 +5,6 @@
 #include "framework/widgets/block_ui.h"
 #include "meta/rewards/reward_display_utility.h"
 #include "meta/wheel/wheel_data.h"
-#include "player/user_data_manager.h"
 
 namespace zantrix {
 namespace {
@@ -19,8 +18,8 @@ std::string Tinted(std::string_view text, Color color) {
 
 void WheelPopUp::OnStart() {
   spinButton->onClick.Subscribe(pickerWheel, [this] { pickerWheel->Spin(); });
-  pickerWheel->OnSpinStart.Subscribe(this, [this] { OnSpinStart(); });
-  pickerWheel->OnSpinEnd.Subscribe(this, [this](const WheelPiece& piece) { OnSpinEnd(piece); });
+  pickerWheel->OnSpinStart.Subscribe(this, [this](const WheelPiece& piece) { OnSpinStart(piece); });
+  pickerWheel->OnSpinEnd.Subscribe(this, [this](const WheelPiece&) { OnSpinEnd(); });
 }
 
 void WheelPopUp::RefreshAll() {
@@ -35,22 +34,20 @@ void WheelPopUp::RefreshButton(bool canSpin) {
   lockButton->SetActive(!canSpin);
 }
 
-void WheelPopUp::OnSpinStart() {
+void WheelPopUp::OnSpinStart(const WheelPiece& piece) {
+  WheelData::OnSpinStart(piece.gift);
   RefreshButton(false);
   BlockUI::Instance()->Block();
 }
 
-void WheelPopUp::OnSpinEnd(const WheelPiece& piece) {
-  UserDataManager::Instance().SaveAsOne([&] {
-    WheelData::OnSpinEnd();
-    piece.gift->ClaimGift("wheel_reward");
-  });
+void WheelPopUp::OnSpinEnd() {
+  const std::shared_ptr<IGift> prize = WheelData::PayPrize();
   BlockUI::Instance()->Unlock();
   WheelData::OnDataChange.Raise();
   RefreshAll();
 
   winAudio.Play();
-  RewardDisplayUtility::Show(Gifts{piece.gift});
+  if (prize) RewardDisplayUtility::Show(Gifts{prize});
 }
 
 }  // namespace zantrix

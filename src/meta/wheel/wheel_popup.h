@@ -7,8 +7,8 @@
 
 namespace zantrix {
 
-/// Offers the spin that is due and pays its slice. Nothing is stored before the wheel rests, so a spin that is cut
-/// short is still due.
+/// Offers the spin that is due and pays its slice. The spin is used up, and its slice owed, as the wheel starts to
+/// turn, so that a game killed meanwhile neither spins again nor loses the prize.
 class WheelPopUp : public Component, public IPopUp {
  public:
   static constexpr auto kPath = "Assets/Zantrix/Templates/UI/WheelPopup.template";
@@ -19,8 +19,8 @@ class WheelPopUp : public Component, public IPopUp {
 
   void RefreshAll();
   void RefreshButton(bool canSpin);
-  void OnSpinStart();
-  void OnSpinEnd(const WheelPiece& piece);
+  void OnSpinStart(const WheelPiece& piece);
+  void OnSpinEnd();
 
   Ref<PickerWheel> pickerWheel;
   Ref<Button> spinButton;

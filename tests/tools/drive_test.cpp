@@ -1,0 +1,62 @@
+#include <nlohmann/json.hpp>
+
+#include "drive/commands.h"
+#include "drive/widgets.h"
+#include "engine/device/preferences.h"
+#include "framework/popups/popup.h"
+#include "meta/daily_tasks/task_progress.h"
+#include "meta/rewards/reward_display_utility.h"
+#include "support/level_fixture.h"
+#include "support/levels.h"
+
+namespace zantrix {
+namespace {
+
+using Settle = GameTest;
+
+TEST_F(Settle, WaitsUntilTheRewardPopupHasRevealedItsGifts) {
+  Driver& game = Start();
+  RewardDisplayUtility::Show(MakeGifts(CoinGift(100), HammerGift(2)));
+  EXPECT_EQ(RunCommand(game, "settle"), (Json{{"ok", true}}));
+
+  const std::optional<Widget> claim = FindWidget("Claim");
+  ASSERT_TRUE(claim);
+  EXPECT_TRUE(claim->tappable);
+  EXPECT_TRUE(FindWidget("Tap to claim"));
+}
+
+TEST_F(Settle, WaitsUntilTheDailyTasksHaveExplainedThemselves) {
+  Driver& game = Start();
+  Tap(game, "Tasks");
+  game.Settle();
+
+  EXPECT_EQ(PopUp::ShownNames().back(), "DailyTaskTutorialPopup");
+  EXPECT_TRUE(FindWidget("Back")->tappable);
+}
+
+TEST_F(Settle, WaitsUntilTheDailyTasksHaveCollectedTheirStarsAndOpenedTheChest) {
+  Driver& game = Start();
+  Preferences::SetInt("IsFirstTimeOpenDailyTask", 1);
+  for (int won = 0; won < 3; ++won) PlayerDailyTaskDataManager::SaveStreakWin();
+  PlayerDailyTaskDataManager::SaveItem(1, ItemType::Hammer);
+  Tap(game, "Tasks");
+  game.Settle();
+
+  EXPECT_EQ(PopUp::ShownNames().back(), "GiftPackageDisplay");
+  EXPECT_TRUE(FindWidget("Claim")->tappable);
+}
+
+using Autoplay = LevelTest;
+
+TEST_F(Autoplay, RefusesALevelThatIsAlreadyWon) {
+  Play(Flower("0: {stack: R2}", "target: 10"));
+  EXPECT_EQ(RunCommand(*driver, "autoplay")["result"], "won");
+  driver->Settle();
+
+  EXPECT_EQ(RunCommand(*driver, "autoplay"),
+            (Json{{"ok", false}, {"error", "no level is in play: the one on the board is won"}}));
+  EXPECT_EQ(PopUp::ShownNames(), std::vector<std::string>{"WinPopUp"});
+}
+
+}  // namespace
+}  // namespace zantrix

@@ -6,7 +6,10 @@
 #include "engine/audio/speaker.h"
 #include "engine/core/time.h"
 #include "engine/device/preferences.h"
+#include "level/power_ups/power_up_buttons.h"
+#include "level/power_ups/power_up_manager.h"
 #include "level/power_ups/unlocks.h"
+#include "level/score/canvas_in_game.h"
 #include "level/score/target_bar.h"
 #include "level/start/start_level_event.h"
 #include "level/tutorials/beginner_tutorial.h"
@@ -200,6 +203,26 @@ TEST_F(Tutorials, TheSwapTutorialTakesItsExchangeFromEitherEnd) {
   EXPECT_TRUE(Database::SwapTutorialIsComplete());
   driver->Wait(5);
   EXPECT_EQ(TargetBar::CurrentScore(), 20);
+}
+
+TEST_F(Tutorials, TheButtonToTapFollowsTheRealOneWhereverItGoes) {
+  Enter(3);
+  FollowLesson(*driver);
+  const Ref<PowerUpBase> copy = Scenes::Find<HammerTutorial>()->AwaitedButton();
+  const Ref<DestroyAllStackInTile> real = PowerUpManager::Instance()->GetNode().GetInChildren<DestroyAllStackInTile>();
+  ASSERT_TRUE(copy && real);
+  // The power-ups go away and come back, as they do around a banner; a lesson that began meanwhile must follow them.
+  Scenes::Find<CanvasInGame>()->HideDefaultUI();
+  driver->Wait(1);
+  EXPECT_EQ(copy->GetNode().Position(), real->GetNode().Position());
+  Scenes::Find<CanvasInGame>()->ShowDefaultUI();
+  driver->Wait(1);
+  EXPECT_EQ(copy->GetNode().Position(), real->GetNode().Position());
+  const Vec2 button(copy->GetNode().Position());
+  TapAt(*driver, button);
+  TapAt(*driver, button);
+  driver->Wait(0.5f);
+  EXPECT_FALSE(Scenes::Find<HammerTutorial>()->AwaitedButton()) << "the tap on the button began the lesson";
 }
 
 TEST_F(Tutorials, APlayerWithNoHammerIsNotHeldByItsTutorial) {

@@ -71,6 +71,15 @@ void PowerUpTutorial::OnStart() {
   }
 }
 
+void PowerUpTutorial::OnUpdate() {
+  // The power-ups may still be sliding in as the tutorial starts, and the window may change: the copy and its hand
+  // stay where the real button is, so that they are never left off the screen.
+  if (guiding || !powerUpCopy || !powerUp) return;
+  const Vec3 place = powerUp->GetNode().Position();
+  powerUpCopy->GetNode().SetPosition(place);
+  clickHand->SetPosition(place);
+}
+
 void PowerUpTutorial::OnClickPowerUp() {
   if (guiding) return;
   if (!powerUpCopy->IsCurrent()) {

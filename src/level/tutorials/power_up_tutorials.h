@@ -30,6 +30,7 @@ class PowerUpTutorial : public Component {
   virtual Ref<PowerUpBase> FindButton() const = 0;
   /// Whether the board still allows what is to be taught.
   virtual bool Feasible() const { return true; }
+  void OnUpdate() override;
   /// The power-up has become active.
   virtual void OnTutorial() = 0;
   /// Takes back what `OnTutorial` did to the power-up's input.

@@ -11,6 +11,7 @@
 #include "framework/popups/button_hide_popup.h"
 #include "framework/popups/hud.h"
 #include "framework/popups/noti_popup.h"
+#include "framework/popups/popup_dim.h"
 #include "framework/popups/transition.h"
 #include "framework/widgets/block_ui.h"
 #include "framework/widgets/notification_tag.h"
@@ -33,7 +34,7 @@ constexpr int kSequenceCapacity = 300;
 void RegisterFramework(Types& types) {
   types.Add<ServiceManager, GameView>();
   types.Add<MonoSoundPlayer, Music, HapticVibration, AudioPlay, AudioOnActive, MusicOnStart>();
-  types.Add<TransitionControl, AlphaTransition, AutoScale, MoveRectTransition, ButtonHidePopUp, NotiPopUp>();
+  types.Add<TransitionControl, AlphaTransition, AutoScale, MoveRectTransition, ButtonHidePopUp, NotiPopUp, PopUpDim>();
   types.Add<BlockUI, BlockUIInGame, NotificationTag, SimpleSlider, UIEffectManager, UILookAt>();
   types.Add<AutoScaleTransition, AutoShrugTransition, JumpTransition>();
   types.Add<AnimationRandom, TweenRandomTime, VibrateEffect>();

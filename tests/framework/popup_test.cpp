@@ -75,7 +75,7 @@ TEST_F(PopUps, OneOverAnotherDimsItFullyAndGivesBackItsOwnDimWhenAlone) {
     return Spawn(fmt::format(R"(
 active: false
 components: {{Canvas: {{}}, NotiPopUp: {{}}, TransitionControl: {{}}}}
-children: [{{name: Dim, components: {{Shape: {{color: "{}"}}}}}}])",
+children: [{{name: Dim, components: {{Shape: {{color: "{}"}}, PopUpDim: {{}}}}}}])",
                              dim));
   };
   const auto dim = [](const Node& popUp) { return popUp.Find("Dim")->Get<Shape>()->Alpha(); };

@@ -5,8 +5,8 @@
 
 #include "engine/assets/address.h"
 #include "engine/assets/assets.h"
-#include "engine/ui/shape.h"
 #include "framework/popups/hud.h"
+#include "framework/popups/popup_dim.h"
 #include "framework/popups/transition.h"
 
 namespace zantrix {
@@ -24,31 +24,23 @@ struct PopUps {
   /// Every popup that was made or shown, since a scene may hold popups of its own.
   std::vector<Ref<Node>> known;
   std::vector<Change> changes;
-  /// The dim each popup was made with, before it was deepened over another popup.
-  std::map<const Node*, float> dims;
 };
 
-/// A popup dims its background only so far that the game still shows through. Over another popup that is not enough:
-/// the title ribbon and close button beneath would still show beside its own. So a popup over another dims it fully.
-constexpr float kLeastCoveringDim = 0.5f;
+Ref<PopUpDim> DimOf(const Node& popUp) {
+  const Ref<Node> dim = popUp.Find("Dim");
+  return dim ? dim->Get<PopUpDim>() : nullptr;
+}
 
+/// Each shown popup's dim covers fully when another popup with a dim lies beneath it.
 void CoverPopUpsBeneath() {
-  auto& popUps = Global<PopUps>();
-  std::erase_if(popUps.dims, [&](const auto& entry) {
-    return std::ranges::none_of(popUps.known, [&](const Ref<Node>& node) { return node == entry.first; });
-  });
-  std::vector<Ref<Node>> shown = popUps.known;
+  std::vector<Ref<Node>> shown = Global<PopUps>().known;
   std::erase_if(shown, [](const Ref<Node>& node) { return !node || !node->ActiveInTree() || !node->Get<IPopUp>(); });
   for (const Ref<Node>& node : shown) {
-    const Ref<Node> dimNode = node->Find("Dim");
-    const Ref<Shape> dim = dimNode ? dimNode->Get<Shape>() : nullptr;
+    const Ref<PopUpDim> dim = DimOf(*node);
     if (!dim) continue;
-    const float base = popUps.dims.try_emplace(node.Get(), dim->Alpha()).first->second;
     const int layer = HUD::Layer(node);
-    const bool over = std::ranges::any_of(shown, [&](const Ref<Node>& other) {
-      return other != node && HUD::Layer(other) < layer && other->Find("Dim");
-    });
-    dim->SetAlpha(over && base >= kLeastCoveringDim ? 1.0f : base);
+    dim->SetCovering(std::ranges::any_of(
+        shown, [&](const Ref<Node>& other) { return other != node && HUD::Layer(other) < layer && DimOf(*other); }));
   }
 }
 

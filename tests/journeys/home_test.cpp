@@ -51,6 +51,26 @@ TEST_F(Home, PlayEntersTheCurrentLevelOnceThroughTheOverlay) {
   EXPECT_EQ(Speaker::TimesPlayed("Music/level"), 1);
 }
 
+TEST_F(Home, TheOverlaysLogoNeverZoomsPastTheWindowsEdges) {
+  for (const IVec2& window : {IVec2(1080, 1920), IVec2(1080, 2520), IVec2(1440, 1920)}) {
+    SCOPED_TRACE(window.y);
+    options.application.windowPixels = window;
+    Start();
+    const Ref<Node> logo = Loading::Instance()->GetNode().Find("Logo");
+    const Rect screen{{0, 0}, Screen::Size()};
+    float largest = 0;
+    Tap(*driver, "PLAY");
+    for (int frame = 0; frame < 240; ++frame, driver->Step()) {
+      if (!logo->ActiveInTree()) continue;
+      const Rect bounds = logo->WorldRect();
+      largest = std::max(largest, bounds.Size().x);
+      EXPECT_EQ(bounds.Intersection(screen), bounds) << "frame " << frame;
+    }
+    // It still zooms.
+    EXPECT_GT(largest, logo->Size().x * 1.1f);
+  }
+}
+
 TEST_F(Home, PlayWithoutALifeOffersARefillUnlessALevelIsInProgress) {
   Start();
   IHeartSystem& hearts = Service<IHeartSystem>::Impl();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/screen.h"
 #include "engine/tween/tweens.h"
 
 namespace zantrix {
@@ -15,6 +16,16 @@ constexpr float kRestAfterLoading = 0.45f;
 const Color kOpaque{1, 1, 1, 1};
 const Color kHalfOpaque{1, 1, 1, 0.5f};
 const Color kGone{0, 0, 0, 0};
+
+/// The scale up to which a part may zoom about its centre and still lie inside the screen, so that the logo never runs
+/// past the window's edges over the screen it covers or uncovers. A part without a size zooms as asked.
+float WithinScreen(const Node& part, float scale) {
+  const Vec2 half = part.Size() * 0.5f;
+  if (scale <= 1 || half.x <= 0 || half.y <= 0) return scale;
+  const Vec2 centre = part.WorldRect().Center();
+  const Vec2 room = glm::min(centre, Screen::Size() - centre) / half;
+  return std::max(1.0f, std::min({scale, room.x, room.y}));
+}
 
 }  // namespace
 
@@ -43,7 +54,7 @@ Sequence Loading::Close() {
   const Sequence sequence(this);
   sequence.AppendCallback(this, [this] {
     SetShown(true);
-    for (const Ref<Node>& part : transforms) part->SetLocalScale(kCoveringScale);
+    for (const Ref<Node>& part : transforms) part->SetLocalScale(WithinScreen(*part, kCoveringScale));
   });
   sequence.Append(tween::Tint(rawImage, kHalfOpaque, durationIn));
   for (const Ref<Graphic>& image : images) sequence.Join(tween::Tint(image, kOpaque, durationIn));
@@ -65,7 +76,8 @@ Sequence Loading::Open() {
   sequence.AppendCallback(this, [this] { SetShown(true); });
   sequence.Append(tween::Tint(rawImage, kGone, durationOut));
   for (const Ref<Graphic>& image : images) sequence.Join(tween::Tint(image, kGone, durationOut));
-  for (const Ref<Node>& part : transforms) sequence.Join(tween::Scale(part, scaleFactor, durationOut).From(1));
+  for (const Ref<Node>& part : transforms)
+    sequence.Join(tween::Scale(part, WithinScreen(*part, scaleFactor), durationOut).From(1));
   return sequence.AppendCallback(this, [this] { SetShown(false); });
 }
 

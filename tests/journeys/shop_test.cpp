@@ -100,44 +100,53 @@ TEST_F(Shop, DailyPacksLeaveTheCarouselUntilLocalMidnight) {
   }
 }
 
-TEST_F(Shop, ItsTitlesAndOffersPopInOneAfterAnother) {
-  const auto scales = [] {
-    std::vector<float> grown;
+TEST_F(Shop, ItIsWholeFromItsFirstFrameWhatIsInViewPoppingInTogether) {
+  struct Item {
+    float scale;
+    bool inView;
+  };
+  const auto items = [] {
+    const Node& shop = PopUp::Get<UIShop>()->GetNode();
+    const Rect view = shop.Find("Panel/Scroll")->WorldRect();
+    std::vector<Item> found;
+    const auto add = [&](const Node& item) {
+      if (!item.ActiveSelf()) return;
+      const bool inView = !item.WorldRect().Intersection(view).Empty();
+      found.push_back({item.Children().at(0)->LocalScale().x, inView});
+    };
     for (const auto holder : {"PacksTitle", "Packs", "CoinsTitle", "CoinPacks"}) {
-      const Node& node = *PopUp::Get<UIShop>()->GetNode().Find(holder);
-      const auto add = [&](const Node& item) {
-        if (item.ActiveSelf()) grown.push_back(item.Children().at(0)->LocalScale().x);
-      };
+      const Node& node = *shop.Find(holder);
       if (std::string_view(holder).ends_with("Title")) {
         add(node);
       } else {
         for (const Node* item : node.Children()) add(*item);
       }
     }
-    return grown;
+    return found;
   };
   options.record = {"level=8"};
-  OpenShop();
-  const std::vector<float> shown = scales();
-  ASSERT_EQ(shown.size(), 12u);
-  EXPECT_TRUE(std::ranges::all_of(shown, [](float scale) { return scale == 1; }));
-
-  TapAndWait("HomeTab");
-  Tap(*driver, "ShopTab");
-  driver->Step();
-  const std::vector<float> start = scales();
-  EXPECT_GT(start[0], 0);
-  EXPECT_TRUE(std::all_of(start.begin() + 1, start.end(), [](float scale) { return scale == 0; }));
-  // Each starts 0.1 s after the one before and takes 0.3 s, overshooting a little on the way.
-  driver->Wait(0.45f);
-  const std::vector<float> later = scales();
-  EXPECT_NEAR(later[0], 1, 1e-3f);
-  EXPECT_NEAR(later[1], 1, 1e-3f);
-  EXPECT_GT(later[3], 1);
-  EXPECT_TRUE(later[4] > 0 && later[4] < 1);
-  EXPECT_TRUE(std::all_of(later.begin() + 5, later.end(), [](float scale) { return scale == 0; }));
-  driver->Wait(1);
-  EXPECT_EQ(scales(), shown);
+  OpenHome();
+  // As a page it opens at the top, and as a popup for coins at the bottom, where the last items lie.
+  for (const bool page : {true, false}) {
+    SCOPED_TRACE(page);
+    if (page) {
+      Tap(*driver, "ShopTab");
+    } else {
+      PopUp::Show<UIShop>();
+    }
+    driver->Step();
+    const std::vector<Item> first = items();
+    ASSERT_EQ(first.size(), 12u);
+    EXPECT_TRUE(std::ranges::any_of(first, &Item::inView));
+    EXPECT_TRUE(std::ranges::any_of(first, [](const Item& item) { return !item.inView; }));
+    for (const Item& item : first) EXPECT_TRUE(item.inView ? item.scale >= 0.6f && item.scale < 1 : item.scale == 1);
+    driver->Wait(0.2f);
+    EXPECT_TRUE(std::ranges::all_of(items(), [](const Item& item) { return !item.inView || item.scale > 1; }))
+        << "overshooting together";
+    driver->Wait(0.2f);
+    EXPECT_TRUE(std::ranges::all_of(items(), [](const Item& item) { return item.scale == 1; }));
+    TapAndWait(page ? "HomeTab" : "Close");
+  }
 }
 
 TEST_F(Shop, PacksThatAreSoldOnceLeaveEverySurface) {

@@ -14,7 +14,7 @@
 namespace zantrix {
 namespace {
 
-constexpr float kPopInInterval = 0.1f;
+constexpr float kPopInFrom = 0.6f;
 constexpr float kPopInSeconds = 0.3f;
 
 }  // namespace
@@ -33,9 +33,10 @@ void UIShop::OnEnable() {
   const bool page = Navigator::IsCurrentPage(GetNode());
   DressAs(page);
   OfferChanges::Subscribe(this, [this] { Refresh(); });
-  Refresh();
+  Rebind();
   // The popup is opened for coins, which come last.
   scrollShop->Get<ScrollView>()->SetNormalizedPosition(page ? 1 : 0);
+  PopIn();
 }
 
 void UIShop::OnDisable() {
@@ -51,6 +52,11 @@ void UIShop::DressAs(bool page) {
 }
 
 void UIShop::Refresh() {
+  Rebind();
+  PopIn();
+}
+
+void UIShop::Rebind() {
   for (const auto& [title, items] : sections) {
     for (const auto& [offer, view] : items) {
       const bool available = offer->Available();
@@ -61,17 +67,20 @@ void UIShop::Refresh() {
   }
   iapScroller->GetNode().SetActive(iapScroller->IsAvailable());
   for (const Ref<Node>& node : {otherShop, coinShop, content, scrollShop}) Layout::Rebuild(*node);
-  PopIn();
 }
 
+// What is in view pops in at once and together, and what lies outside it stands ready, so that the page is whole
+// from its first frame: one after another, the coins at the bottom would wait a second behind an empty page.
 void UIShop::PopIn() {
   tween::Kill(this);
   Sequence sequence(this);
-  int count = 0;
+  const Rect view = scrollShop->WorldRect();
   const auto add = [&](const Node& holder) {
     if (!holder.ActiveSelf()) return;
     const Ref<Node> body = holder.Children().at(0);
-    sequence.Insert(kPopInInterval * count++, tween::Scale(body, 1, kPopInSeconds).From(0.0f).SetEase(Ease::OutBack));
+    if (holder.WorldRect().Intersection(view).Empty()) return body->SetLocalScale(1);
+    body->SetLocalScale(kPopInFrom);
+    sequence.Join(tween::Scale(body, 1, kPopInSeconds).SetEase(Ease::OutBack));
   };
   for (const Section& section : sections) {
     add(*section.title);

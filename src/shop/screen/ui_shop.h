@@ -31,6 +31,8 @@ class UIShop : public Component, public IPopUp {
   void AddSection(Ref<Node> title, const Offers& offers, Node& parent);
   void DressAs(bool page);
   void Refresh();
+  /// Binds the available offers and lays the page out.
+  void Rebind();
   void PopIn();
 
   Offers otherPacks;

@@ -320,7 +320,7 @@ TEST_F(InLevelOffers, TheRescuePackIsSoldForAMinuteAfterEachLoss) {
 
   // The purchase rebuilt the carousel, which must neither end the minute nor start it again.
   ASSERT_TRUE(canBuy());
-  TapAndWait("Cancel");
+  TapAndWait("CANCEL");
   Calendar::Skip(50s);
   driver->Wait(3);
   EXPECT_FALSE(canBuy());

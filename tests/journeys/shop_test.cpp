@@ -171,7 +171,7 @@ TEST_F(Shop, PacksThatAreSoldOnceLeaveEverySurface) {
 }
 
 TEST_F(Shop, CancellingADeclinedPaymentAndAStoreThatNeverStartsChangeNothing) {
-  for (const auto& [store, answer] : {std::pair("ready", "Cancel"), {"declines", "Buy"}, {"unavailable", ""}}) {
+  for (const auto& [store, answer] : {std::pair("ready", "CANCEL"), {"declines", "BUY"}, {"unavailable", ""}}) {
     SCOPED_TRACE(store);
     options.application.settings.push_back(fmt::format("sandbox.store={}", store));
     OpenHome();

@@ -1,9 +1,11 @@
 #include <cstdlib>
 #include <ctime>
+#include <map>
 
 #include "drive/gestures.h"
 #include "drive/widgets.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "meta/daily_tasks/task_catalogue.h"
 #include "meta/daily_tasks/task_element.h"
@@ -100,6 +102,20 @@ TEST_F(DailyTasks, TheFirstOpeningExplainsItselfBeforeTheStarsFly) {
   Tap(game, "Help");
   game.Wait(1.5f);
   EXPECT_TRUE(FindWidget("Open chests!"));
+}
+
+TEST_F(DailyTasks, ATaskForOnePowerUpShowsThatPowerUpsIcon) {
+  StartPastTheTutorial();
+  Open();
+  std::map<std::string, std::string> icons;
+  for (const Ref<TaskElement>& row : Scenes::FindAll<TaskElement>()) {
+    const Node& node = row->GetNode();
+    icons[node.Find("Description")->Get<Text>()->GetText()] = node.Find("Kind")->Get<Image>()->GetSprite().ToText();
+  }
+  EXPECT_EQ(icons["Use a hammer"], "Icons/hammer");
+  EXPECT_EQ(icons["Refresh the tray"], "Icons/refresh");
+  EXPECT_EQ(icons["Use any 3 power-ups"], "Icons/boost");
+  EXPECT_EQ(icons["Win a level"], "Icons/hex");
 }
 
 TEST_F(DailyTasks, OpeningCollectsStarsAndAChestPaysWhatItShowedOnce) {

@@ -29,8 +29,10 @@ struct TaskData {
   std::string description;
   std::shared_ptr<ITaskCondition> condition;
   int star = 0;
+  /// Its own icon, for a task more particular than its kind, such as using one power-up; the kind's when empty.
+  Sprite sprite;
 
-  FIELDS(TaskData, (), taskId, taskType, description, condition, star)
+  FIELDS(TaskData, (), taskId, taskType, description, condition, star, sprite)
 };
 
 /// The icon of a kind of task.

@@ -13,7 +13,7 @@ void TaskElement::Setup(const TaskData& task) {
   taskData = task;
   description->SetText(task.description);
   starText->SetText(std::to_string(task.star));
-  icon->SetSprite(DailyTaskDataManager::GetTaskIcon(task.taskType));
+  icon->SetSprite(task.sprite ? task.sprite : DailyTaskDataManager::GetTaskIcon(task.taskType));
   completeTick->SetActive(IsClaimed());
   UpdateProgress();
 }

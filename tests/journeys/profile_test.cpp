@@ -1,5 +1,7 @@
 #include "drive/gestures.h"
 #include "drive/widgets.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_effect.h"
 #include "framework/popups/popup.h"
 #include "meta/profile/profile_item.h"
 #include "player/database.h"
@@ -75,6 +77,19 @@ TEST_F(ProfileJourney, TheFacebookPictureNeedsASignIn) {
   TapAndSettle("Close");
   TapAndSettle("SAVE");
   EXPECT_EQ(Database::Profile().avatarId, 1);
+}
+
+TEST_F(ProfileJourney, TheConnectButtonLooksFadedExactlyWhileSignInIsSwitchedOff) {
+  for (const bool signIn : {false, true}) {
+    SCOPED_TRACE(signIn);
+    options.config = {fmt::format("enableLoginFb={}", signIn)};
+    Start();
+    TapAndSettle("Settings");
+    const Widget connect = FindWidget("Connect").value();
+    EXPECT_EQ(connect.tappable, signIn);
+    EXPECT_EQ(connect.node->Get<CanvasGroup>()->Enabled(), !signIn);
+    EXPECT_EQ(connect.node->Get<UIEffect>()->Enabled(), !signIn);
+  }
 }
 
 TEST_F(ProfileJourney, TheFacebookEntryTakesNoTapWhileSignInIsSwitchedOff) {

@@ -1,6 +1,6 @@
 #include "net/sign_in/fb_login_screens.h"
 
-#include "engine/ui/ui_effect.h"
+#include "engine/ui/graphic.h"
 #include "net/sign_in/fb_login_manager.h"
 #include "net/sign_in/fb_manager.h"
 #include "player/user_data_manager.h"
@@ -10,7 +10,10 @@ namespace zantrix {
 void FbLoginButton::OnEnable() {
   const bool available = FbLoginManager::IsLoginEnabled();
   Show(ConnectText, available);
-  if (const Ref<UIEffect> greyedOut = button->Get<UIEffect>()) greyedOut->SetEnabled(!available);
+  // Greyed and faded, so that it does not pass for a button that answers.
+  for (const auto& look : button->GetNode().Components()) {
+    if (auto* modifier = dynamic_cast<GraphicModifier*>(look.get())) modifier->SetEnabled(!available);
+  }
   if (!available) return;
 
   if (FbLoginManager::Instance().IsLoggedIn()) Show(LinkedText, false);

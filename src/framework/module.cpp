@@ -36,7 +36,7 @@ void RegisterFramework(Types& types) {
   types.Add<MonoSoundPlayer, Music, HapticVibration, AudioPlay, AudioOnActive, MusicOnStart>();
   types.Add<TransitionControl, AlphaTransition, AutoScale, MoveRectTransition, ButtonHidePopUp, NotiPopUp, PopUpDim>();
   types.Add<BlockUI, BlockUIInGame, NotificationTag, SimpleSlider, UIEffectManager, UILookAt>();
-  types.Add<AutoScaleTransition, AutoShrugTransition, JumpTransition>();
+  types.Add<AutoScaleTransition, AutoShrugTransition, JumpTransition, LockedFeedback>();
   types.Add<AnimationRandom, TweenRandomTime, VibrateEffect>();
 
   Engine::At(Moment::BeforeSplash, [] {

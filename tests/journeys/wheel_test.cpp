@@ -3,6 +3,7 @@
 
 #include "drive/gestures.h"
 #include "drive/widgets.h"
+#include "engine/audio/speaker.h"
 #include "engine/core/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -93,6 +94,21 @@ TEST_F(WheelDraw, FollowsTheChances) {
   EXPECT_EQ(wins[0], 0);
   EXPECT_NEAR(wins[1], 1000, 100);
   EXPECT_NEAR(wins[3], 2000, 100);
+}
+
+TEST_F(WheelJourney, TheLockedSpinAnswersATapWithAShakeAndARefusal) {
+  Driver& game = Start();
+  OpenWheel();
+  const Widget locked = FindWidget("Locked").value();
+  ASSERT_TRUE(locked.tappable);
+  const int refusals = Speaker::TimesPlayed("Sfx/denied");
+  Tap(game, "Locked");
+  game.Wait(0.1f);
+  EXPECT_NE(locked.node->LocalRotation(), kNoRotation);
+  EXPECT_EQ(Speaker::TimesPlayed("Sfx/denied"), refusals + 1);
+  game.Wait(1);
+  EXPECT_EQ(locked.node->LocalRotation(), kNoRotation);
+  EXPECT_FALSE(FindWidget("Spin"));
 }
 
 TEST_F(WheelJourney, AGameKilledInMidSpinOrAsItEndsHasTheDrawnPrizeOnceAndNoSecondSpin) {

@@ -62,4 +62,15 @@ Routine JumpTransition::Idle() {
   }
 }
 
+void LockedFeedback::OnClick() {
+  refusedAudio.Play();
+  if (!shake) return;
+  tween::Complete(shake->GetNode());
+  shake->GetTween();
+}
+
+void LockedFeedback::OnDisable() {
+  if (shake) tween::Complete(shake->GetNode());
+}
+
 }  // namespace zantrix

@@ -2,7 +2,9 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/pointer_handlers.h"
+#include "framework/audio/sound.h"
 #include "framework/prelude.h"
+#include "framework/widgets/tween_effect.h"
 
 namespace zantrix {
 
@@ -69,6 +71,21 @@ class JumpTransition : public AutoShrugTransition {
   RoutineHandle idle;
 
   FIELDS(JumpTransition, (AutoShrugTransition), gapTime, idleTimeDown, idleTimeUp, idleCurveUp)
+};
+
+/// Answers a tap on a control that is locked: it shakes and sounds a refusal, so that the player knows the tap was
+/// heard.
+class LockedFeedback : public Component, public IClickHandler {
+ public:
+  void OnClick() override;
+
+ private:
+  void OnDisable() override;
+
+  Ref<VibrateEffect> shake;
+  Audio refusedAudio;
+
+  FIELDS(LockedFeedback, (Component), shake, refusedAudio)
 };
 
 }  // namespace zantrix

@@ -2,6 +2,7 @@
 #include "engine/audio/speaker.h"
 #include "engine/core/scenes.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/shape.h"
 #include "framework/popups/hud.h"
 #include "framework/popups/noti_popup.h"
@@ -70,32 +71,60 @@ TEST_F(PopUps, EachGoesThreeLayersAboveTheHighestStackedOne) {
   EXPECT_EQ(HUD::TopLayer(), 13);
 }
 
-TEST_F(PopUps, OneOverAnotherDimsItFullyAndGivesBackItsOwnDimWhenAlone) {
+TEST_F(PopUps, OneOverAnotherHidesItWhileUpSoThatTheGameIsDimmedOnce) {
   const auto dimmed = [](std::string_view dim) -> Node& {
     return Spawn(fmt::format(R"(
 active: false
-components: {{Canvas: {{}}, NotiPopUp: {{}}, TransitionControl: {{}}}}
+components:
+  Canvas: {{}}
+  NotiPopUp: {{}}
+  TransitionControl: {{}}
+  AutoScale#show: {{playOn: ShowPopUp, from: 0, to: 1, duration: 0.5}}
+  AutoScale#hide: {{playOn: HidePopUp, from: 1, to: 0, duration: 0.5}}
 children: [{{name: Dim, components: {{Shape: {{color: "{}"}}, PopUpDim: {{}}}}}}])",
                              dim));
   };
+  const auto drawn = [](const Node& popUp) { return popUp.Get<Canvas>()->Enabled(); };
   const auto dim = [](const Node& popUp) { return popUp.Find("Dim")->Get<Shape>()->Alpha(); };
   Node& beneath = dimmed("#23204FDC");
   Node& front = dimmed("#23204FDC");
   Node& clear = dimmed("#23204F40");
+  Node& notice = dimmed("#23204FDC");
 
   ShowOnTop(beneath);
-  EXPECT_NEAR(dim(beneath), 0xDC / 255.0, 1e-3);
-  ShowOnTop(front);
+  PopUp::Show(front);
+  driver.Wait(0.25f);
+  EXPECT_TRUE(drawn(beneath)) << "hidden before the one above is up";
+  driver.Settle();
   ShowOnTop(clear);
-  EXPECT_NEAR(dim(beneath), 0xDC / 255.0, 1e-3);
-  EXPECT_EQ(dim(front), 1);
+  EXPECT_FALSE(drawn(beneath));
   // A light dim is meant to show what is beneath it.
-  EXPECT_NEAR(dim(clear), 0x40 / 255.0, 1e-3);
+  EXPECT_TRUE(drawn(front));
+  EXPECT_TRUE(drawn(clear));
+  for (const Node* popUp : {&beneath, &front}) EXPECT_NEAR(dim(*popUp), 0xDC / 255.0, 1e-3);
 
-  PopUp::Hide(beneath);
+  // One on a fixed layer covers those of the stack, and one that comes up beneath it is hidden at once.
+  PopUp::Show(notice, 999);
+  driver.Settle();
+  EXPECT_FALSE(drawn(front));
+  EXPECT_FALSE(drawn(clear));
   PopUp::Hide(clear);
   driver.Settle();
-  EXPECT_NEAR(dim(front), 0xDC / 255.0, 1e-3);
+  ShowOnTop(clear);
+  EXPECT_FALSE(drawn(clear));
+
+  // What lies beneath shows again as soon as the one above starts to leave, and one hidden while covered is drawn when
+  // it comes back.
+  PopUp::Hide(notice);
+  PopUp::Hide(front);
+  driver.Wait(0.25f);
+  for (const Node* popUp : {&beneath, &front, &clear}) EXPECT_TRUE(drawn(*popUp));
+  PopUp::Hide(clear);
+  driver.Settle();
+  EXPECT_TRUE(drawn(beneath));
+  ShowOnTop(front);
+  EXPECT_TRUE(drawn(front));
+  EXPECT_FALSE(drawn(beneath));
 }
 
 TEST_F(PopUps, IsMadeOncePerSceneAndStaysSilentUntilShown) {

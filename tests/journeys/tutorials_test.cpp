@@ -35,6 +35,11 @@ class Tutorials : public LevelTest {
     driver->Settle();
     driver->Wait(0.5f);
   }
+  /// The hammer is announced at its own level, ahead of the swap's.
+  void ComeThroughTheHammersLevel() {
+    Start();
+    Preferences::SetBool("HammerHasShown", true);
+  }
   void FollowAll() {
     while (FollowLesson(*driver)) {
     }
@@ -168,6 +173,7 @@ TEST_F(Tutorials, TheHammerTutorialAllowsOnlyItsOwnStack) {
 }
 
 TEST_F(Tutorials, TheSwapTutorialAllowsOnlyItsOwnExchangeWhichClearsBothColours) {
+  ComeThroughTheHammersLevel();
   Enter(6);
   FollowLesson(*driver);
   FollowLesson(*driver);
@@ -186,6 +192,7 @@ TEST_F(Tutorials, TheSwapTutorialAllowsOnlyItsOwnExchangeWhichClearsBothColours)
 }
 
 TEST_F(Tutorials, TheSwapTutorialTakesItsExchangeFromEitherEnd) {
+  ComeThroughTheHammersLevel();
   Enter(6);
   FollowLesson(*driver);
   FollowLesson(*driver);
@@ -243,6 +250,62 @@ TEST_F(Tutorials, MissedAnnouncementsComeOneALevelInOrder) {
   }
   Play(Flower(""), 9);
   EXPECT_FALSE(FollowLesson(*driver));
+}
+
+/// The popups with which a level begins that are shown now, back to front.
+std::vector<std::string> LevelStartPopUps() {
+  std::vector<std::string> names = PopUp::ShownNames();
+  std::erase_if(names, [](const std::string& name) {
+    return name != "TargetLevelPreview" && name != "PowerUpUnlockPopUp" && name != "ObjectiveTutorialPopup";
+  });
+  return names;
+}
+
+TEST_F(Tutorials, WhatALevelStartOwesComesOnePopupAtATimeAndInOrder) {
+  // A player far ahead, as after an account was taken over from the server, who has been shown nothing yet.
+  Start();
+  const std::string wood = TutorialConfig::LoadDefault().Get("TUT_WOOD_TILE")->instruction;
+  const struct {
+    int level;
+    std::vector<std::string> shown;
+    const char* taught;
+  } cases[] = {{6, {"HAMMER", "SWAP"}, "SwapTileHasShown"},
+               {8, {"HAMMER", "REFRESH"}, "RefreshHasShown"},
+               {11, {"HAMMER", wood}, "TUT_WOOD_TILE"}};
+  for (const auto& start : cases) {
+    SCOPED_TRACE(start.level);
+    if (!driver) Start();
+    GoToLevel(*driver, start.level);
+    bool together = false;
+    for (const std::string& text : start.shown) {
+      ASSERT_TRUE(driver->WaitUntil(
+          [&] {
+            together |= LevelStartPopUps().size() > 1;
+            return FindWidget(text).has_value();
+          },
+          10))
+          << text;
+      EXPECT_EQ(Preferences::Has(start.taught), text == start.shown.back()) << "marked shown before it was";
+      driver->Wait(3);
+      EXPECT_TRUE(FindWidget(text)) << "replaced before it was claimed";
+      ASSERT_TRUE(FollowLesson(*driver));
+    }
+    FollowAll();
+    EXPECT_FALSE(together);
+    EXPECT_TRUE(Preferences::GetBool("HammerHasShown"));
+    driver.reset();
+  }
+}
+
+TEST_F(Tutorials, ALevelLeftWithItsAnnouncementOpenTakesItAwayForTheNextPreview) {
+  Enter(12);
+  ASSERT_TRUE(FindWidget("HAMMER"));
+  GoToLevel(*driver, 13);
+  ASSERT_TRUE(driver->WaitUntil([] { return std::ranges::count(PopUp::ShownNames(), "TargetLevelPreview") > 0; }));
+  driver->Wait(0.5f);
+  EXPECT_EQ(LevelStartPopUps(), std::vector<std::string>{"TargetLevelPreview"});
+  driver->Settle();
+  EXPECT_TRUE(FindWidget("SWAP"));
 }
 
 TEST_F(Tutorials, EachKindOfCellIsExplainedOnceAndOneALevel) {

@@ -18,7 +18,7 @@ void Await(Driver& driver, const std::function<bool()>& condition, std::string_v
   if (!driver.WaitUntil(condition, kPatience)) throw DriveError(fmt::format("waited in vain for {}", what));
 }
 
-/// Two explanations may be open at once, and only the upper one can be tapped.
+/// Another popup may lie over an explanation, and only the upper one can be tapped.
 template <class PopUpKind>
 bool Dismiss(Driver& driver, std::string_view button) {
   if (!Scenes::Find<PopUpKind>()) return false;

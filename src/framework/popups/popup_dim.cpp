@@ -3,12 +3,13 @@
 namespace zantrix {
 
 void PopUpDim::OnCreate() {
-  graphic = GetNode().Get<Graphic>();
-  if (graphic) alpha = graphic->Alpha();
+  if (const Ref<Graphic> graphic = GetNode().Get<Graphic>()) alpha = graphic->Alpha();
+  canvas = GetNode().GetInParents<Canvas>();
 }
 
-void PopUpDim::SetCovering(bool covering) {
-  if (graphic) graphic->SetAlpha(covering && alpha >= kLeastCoveringAlpha ? 1.0f : alpha);
+void PopUpDim::SetCovered(bool value) {
+  if (std::exchange(covered, value) == value || !canvas) return;
+  canvas->SetEnabled(!value);
 }
 
 }  // namespace zantrix

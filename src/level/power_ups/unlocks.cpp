@@ -1,5 +1,6 @@
 #include "level/power_ups/unlocks.h"
 
+#include "engine/core/scenes.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -9,9 +10,11 @@
 namespace zantrix {
 namespace {
 
-bool AnnounceIfDue(const IUnlockPowerUp& unlock) {
-  if (!unlock.IsAvailable()) return false;
-  PowerUpUnlockPopUp::Announce(unlock);
+template <class Unlock>
+bool AnnounceIfDue() {
+  auto unlock = std::make_shared<const Unlock>();
+  if (!unlock->IsAvailable()) return false;
+  PowerUpUnlockPopUp::Announce(std::move(unlock));
   return true;
 }
 
@@ -24,11 +27,36 @@ bool HammerUnlock::IsUnlock() const { return DestroyAllStackInTile::IsUnlock(); 
 bool SwapTileUnlock::IsUnlock() const { return SwapStackInTile::IsUnlock(); }
 bool RefreshUnlock::IsUnlock() const { return SwapStackInBoundingBox::IsUnlock(); }
 
-void PowerUpUnlockPopUp::Announce(const IUnlockPowerUp& unlock) {
+void PowerUpUnlockPopUp::Announce(std::shared_ptr<const IUnlockPowerUp> unlock, Owner owner,
+                                  std::function<void()> onClaim) {
   const auto popUp = PopUp::Get<PowerUpUnlockPopUp>();
-  popUp->SettingInfo(unlock);
-  PopUp::Show(popUp);
-  unlock.SetShow(true);
+  popUp->pending.push_back({std::move(unlock), owner, std::move(onClaim)});
+  // One popup serves every announcement, so a second shown at once would replace the first unseen.
+  if (!popUp->showing) popUp->ShowNext();
+}
+
+bool PowerUpUnlockPopUp::Busy() {
+  const auto popUp = Scenes::Find<PowerUpUnlockPopUp>(Search::All);
+  return popUp && (popUp->showing || !popUp->pending.empty());
+}
+
+void PowerUpUnlockPopUp::Withdraw() {
+  const auto popUp = Scenes::Find<PowerUpUnlockPopUp>(Search::All);
+  if (!popUp) return;
+  popUp->pending.clear();
+  OnTutorial.Clear();
+  if (popUp->showing) PopUp::Hide(popUp).Complete();
+}
+
+void PowerUpUnlockPopUp::ShowNext() {
+  if (pending.empty()) return;
+  const Pending next = std::move(pending.front());
+  pending.pop_front();
+  SettingInfo(*next.unlock);
+  showing = true;
+  PopUp::Show(this);
+  next.unlock->SetShow(true);
+  if (next.onClaim) OnTutorial.Subscribe(next.owner, next.onClaim);
 }
 
 void PowerUpUnlockPopUp::OnCreate() {
@@ -44,17 +72,18 @@ void PowerUpUnlockPopUp::SettingInfo(const IUnlockPowerUp& unlock) {
 }
 
 void PowerUpUnlockPopUp::StartTutorial() {
-  PopUp::Hide(this).OnComplete(this, [] {
+  PopUp::Hide(this).OnComplete(this, [this] {
     OnTutorial.Raise();
     OnTutorial.Clear();
+    ShowNext();
   });
 }
 
 void UnlockPowerUpEvent::OnCreate() { StartLevelEvent::OnCompleteEvents.Subscribe(this, OnShowUnlockPopup); }
 
 void UnlockPowerUpEvent::OnShowUnlockPopup() {
-  if (AnnounceIfDue(HammerUnlock()) || AnnounceIfDue(SwapTileUnlock())) return;
-  AnnounceIfDue(RefreshUnlock());
+  if (AnnounceIfDue<HammerUnlock>() || AnnounceIfDue<SwapTileUnlock>()) return;
+  AnnounceIfDue<RefreshUnlock>();
 }
 
 }  // namespace zantrix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <string_view>
 
 #include "framework/popups/popup.h"
@@ -67,13 +69,31 @@ class PowerUpUnlockPopUp : public Component, public IPopUp {
   /// The announcement was claimed and is gone. A subscription serves one claim.
   static inline Event<> OnTutorial;
 
-  /// Shows the popup and remembers that it has.
-  static void Announce(const IUnlockPowerUp& unlock);
+  /// Shows the announcement once those asked for before it have been claimed, and only then remembers that it has
+  /// been made. `onClaim` is subscribed to `OnTutorial` as it shows, so that it follows this claim and no earlier one.
+  static void Announce(std::shared_ptr<const IUnlockPowerUp> unlock, Owner owner = {},
+                       std::function<void()> onClaim = {});
+  /// Whether an announcement is shown or waits its turn.
+  static bool Busy();
+  /// Hides an announcement at once and drops those waiting, which stay due: they belong to a level that is left.
+  static void Withdraw();
   void SettingInfo(const IUnlockPowerUp& unlock);
 
  private:
+  struct Pending {
+    std::shared_ptr<const IUnlockPowerUp> unlock;
+    Owner owner;
+    std::function<void()> onClaim;
+  };
+
   void OnCreate() override;
+  void OnDisable() override { showing = false; }
   void StartTutorial();
+  void ShowNext();
+
+  std::deque<Pending> pending;
+  /// From the moment it is asked to show, which is before its show begins, until it is hidden.
+  bool showing = false;
 
   Ref<Node> hammer;
   Ref<Node> swap;

@@ -1,7 +1,9 @@
 #include "level/start/start_level_event.h"
 
+#include "level/power_ups/unlocks.h"
 #include "level/score/canvas_in_game.h"
 #include "level/start/target_level_preview.h"
+#include "level/tutorials/cell_tutorials.h"
 
 namespace zantrix {
 namespace {
@@ -23,6 +25,9 @@ bool StartLevelEvent::OnSignal(const LevelSignal&) {
     step.Complete();
     PopUp::Hide(popUp).Complete();
   }
+  // What the level that was left still shows would stand beside the new one's preview.
+  PowerUpUnlockPopUp::Withdraw();
+  ObjectiveTutorialPopup::Withdraw();
   popUp->SetTarget(*decorScoreBar);
   CanvasInGame::Instance()->HideDefaultUI().Complete();
   preview = StartRoutine(Preview(popUp));

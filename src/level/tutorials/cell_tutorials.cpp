@@ -2,10 +2,12 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/instantiate.h"
+#include "engine/core/scenes.h"
 #include "engine/device/preferences.h"
 #include "engine/reflect/type_of.h"
 #include "engine/tween/animator.h"
 #include "engine/ui/text.h"
+#include "level/power_ups/unlocks.h"
 #include "level/start/start_level_event.h"
 
 namespace zantrix {
@@ -22,6 +24,8 @@ Routine TutorialChecker::Explain() {
   // The explanation would cover the level's preview as it leaves.
   co_await Until([] { return !StartLevelEvent::Previewing(); });
   co_await Seconds(tutorials.delayShowPopup);
+  // One popup at a time: the power-ups announced at the level's start come first.
+  co_await Until([] { return !StartLevelEvent::Previewing() && !PowerUpUnlockPopUp::Busy(); });
   Destroy();
   // A kind without an explanation counts as explained, so that it does not hold back the kinds after it.
   Preferences::SetInt(key, 1);
@@ -30,6 +34,11 @@ Routine TutorialChecker::Explain() {
   const auto popUp = PopUp::Get<ObjectiveTutorialPopup>();
   popUp->Setup(*config);
   PopUp::Show(popUp);
+}
+
+void ObjectiveTutorialPopup::Withdraw() {
+  const auto popUp = Scenes::Find<ObjectiveTutorialPopup>();
+  if (popUp) PopUp::Hide(popUp).Complete();
 }
 
 void ObjectiveTutorialPopup::Setup(const TutorialConfig::Config& config) {

@@ -60,6 +60,8 @@ class ObjectiveTutorialPopup : public Component, public IPopUp {
   static constexpr auto kPath = "Assets/Zantrix/Templates/UI/TutorialPopup.template";
 
   void Setup(const TutorialConfig::Config& config);
+  /// Hides an explanation that a level left behind.
+  static void Withdraw();
 
  private:
   Ref<Node> iconParent;

@@ -54,8 +54,7 @@ class PowerUpLevelStrategy : public IPowerUpLevelStrategy, public Object {
   void ShowTutorial() override {
     if (IsCompleteTutorial()) return;
     if (unlockPowerUp.IsShow()) return StartTutorial();
-    PowerUpUnlockPopUp::Announce(unlockPowerUp);
-    PowerUpUnlockPopUp::OnTutorial.Subscribe(this, [this] { StartTutorial(); });
+    PowerUpUnlockPopUp::Announce(std::make_shared<const Unlock>(), this, [this] { StartTutorial(); });
   }
 
  private:

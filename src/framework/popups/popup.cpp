@@ -37,8 +37,8 @@ Ref<PopUpDim> DimOf(const Node& popUp) {
 void CoverPopUpsBeneath() {
   auto& popUps = Global<PopUps>();
   std::erase_if(popUps.passing, [](const Ref<Node>& node) { return !node || !node->ActiveInTree(); });
-  std::vector<Ref<Node>> shown = popUps.known;
-  std::erase_if(shown, [](const Ref<Node>& node) { return !node || !node->ActiveInTree() || !node->Get<IPopUp>(); });
+  std::vector<Ref<Node>> shown = PopUp::Shown();
+  std::erase_if(shown, [](const Ref<Node>& node) { return !node->Get<IPopUp>(); });
   const auto covers = [&](const Ref<Node>& node) {
     const Ref<PopUpDim> dim = DimOf(*node);
     return dim && dim->Covers() && std::ranges::find(popUps.passing, node) == popUps.passing.end();
@@ -149,13 +149,16 @@ Sequence PopUp::Hide(PopUpNode popUp) {
       });
 }
 
-std::vector<std::string> PopUp::ShownNames() {
+std::vector<Ref<Node>> PopUp::Shown() {
   std::vector<Ref<Node>> shown = Global<PopUps>().known;
   std::erase_if(shown, [](const Ref<Node>& node) { return !node || !node->ActiveInTree(); });
   std::ranges::stable_sort(shown, {}, [](const Ref<Node>& node) { return HUD::Layer(node); });
+  return shown;
+}
 
+std::vector<std::string> PopUp::ShownNames() {
   std::vector<std::string> names;
-  for (const Ref<Node>& node : shown) {
+  for (const Ref<Node>& node : Shown()) {
     const IPopUp* popUp = node->Get<IPopUp>();
     names.push_back(popUp ? TypeName(typeid(*popUp)) : node->Name());
   }

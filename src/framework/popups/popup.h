@@ -78,7 +78,9 @@ class PopUp {
     return Hide(Get<T>());
   }
 
-  /// The class names of the scene's active popups, from back to front.
+  /// The scene's active popups, from back to front.
+  static std::vector<Ref<Node>> Shown();
+  /// Their class names.
   static std::vector<std::string> ShownNames();
   /// Whether a show or a hide has yet to end.
   static bool InTransition();

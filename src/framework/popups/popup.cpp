@@ -24,41 +24,7 @@ struct PopUps {
   /// Every popup that was made or shown, since a scene may hold popups of its own.
   std::vector<Ref<Node>> known;
   std::vector<Change> changes;
-  /// Shown but still coming up, or on the way out: drawn over what lies beneath, and hiding none of it.
-  std::vector<Ref<Node>> passing;
 };
-
-Ref<PopUpDim> DimOf(const Node& popUp) {
-  const Ref<Node> dim = popUp.Find("Dim");
-  return dim ? dim->Get<PopUpDim>() : nullptr;
-}
-
-/// Each shown popup with a dim is hidden while one with a covering dim is fully up above it.
-void CoverPopUpsBeneath() {
-  auto& popUps = Global<PopUps>();
-  std::erase_if(popUps.passing, [](const Ref<Node>& node) { return !node || !node->ActiveInTree(); });
-  std::vector<Ref<Node>> shown = PopUp::Shown();
-  std::erase_if(shown, [](const Ref<Node>& node) { return !node->Get<IPopUp>(); });
-  const auto covers = [&](const Ref<Node>& node) {
-    const Ref<PopUpDim> dim = DimOf(*node);
-    return dim && dim->Covers() && std::ranges::find(popUps.passing, node) == popUps.passing.end();
-  };
-  for (const Ref<Node>& node : shown) {
-    const Ref<PopUpDim> dim = DimOf(*node);
-    if (!dim) continue;
-    const int layer = HUD::Layer(node);
-    dim->SetCovered(std::ranges::any_of(
-        shown, [&](const Ref<Node>& other) { return other != node && HUD::Layer(other) > layer && covers(other); }));
-  }
-}
-
-/// Marks a popup as coming up or leaving, or as fully up when `passing` is false.
-void SetPassing(Node& popUp, bool passing) {
-  auto& list = Global<PopUps>().passing;
-  std::erase_if(list, [&](const Ref<Node>& node) { return !node || node == &popUp; });
-  if (passing) list.emplace_back(popUp);
-  CoverPopUpsBeneath();
-}
 
 void Remember(Node& popUp) {
   auto& known = Global<PopUps>().known;
@@ -91,12 +57,12 @@ Sequence ShowAndPlace(Ref<Node> popUp, std::function<void(Node&)> place) {
   const auto appear = [&node, place = std::move(place)] {
     node.SetActive(true);
     place(node);
-    SetPassing(node, true);
+    PopUpDims::Coming(node);
   };
   return BeginChange(node)
       .AppendCallback(node, appear)
       .Append(Transition::Get(node, PlayOn::ShowPopUp))
-      .AppendCallback(node, [&node] { SetPassing(node, false); });
+      .AppendCallback(node, [&node] { PopUpDims::Up(node); });
 }
 
 }  // namespace
@@ -139,13 +105,12 @@ Sequence PopUp::Hide(PopUpNode popUp) {
       .AppendCallback(node,
                       [&node] {
                         HUD::Remove(node);
-                        SetPassing(node, true);
+                        PopUpDims::Going(node);
                       })
       .Append(Transition::Get(node, PlayOn::HidePopUp))
       .AppendCallback(node, [&node] {
         node.SetActive(false);
-        if (const Ref<PopUpDim> dim = DimOf(node)) dim->SetCovered(false);
-        SetPassing(node, false);
+        PopUpDims::Gone(node);
       });
 }
 

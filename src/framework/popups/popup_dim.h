@@ -31,4 +31,20 @@ class PopUpDim : public Component {
   FIELDS(PopUpDim, (Component))
 };
 
+/// Lets the dim of each popup that is fully up hide the shown popups beneath it. The popup list tells it when a
+/// popup begins and ends to come or to go; a popup on its way is drawn over what lies beneath and hides none of it.
+class PopUpDims {
+ public:
+  static void Coming(Node& popUp) { SetPassing(popUp, true); }
+  static void Up(Node& popUp) { SetPassing(popUp, false); }
+  static void Going(Node& popUp) { SetPassing(popUp, true); }
+  /// It hides nothing any more, and nothing hides it.
+  static void Gone(Node& popUp);
+
+ private:
+  static void SetPassing(Node& popUp, bool passing);
+  /// Each shown popup with a dim is hidden while one with a covering dim is fully up above it.
+  static void CoverPopUpsBeneath();
+};
+
 }  // namespace zantrix

@@ -96,14 +96,14 @@ void PowerUpTutorial::OnClickPowerUp() {
   bg->SetActive(false);
   // The copy is the active power-up, so it has to live on unseen.
   powerUpCopy->GetNode().SetLocalScale(0);
-  BlockUIInGame::Instance()->Block(false);
+  BlockUIInGame::Instance()->Block(*this, false);
   OnTutorial();
 }
 
 void PowerUpTutorial::Close() {
   if (guiding) {
     ReleaseInput();
-    BlockUIInGame::Instance()->Unlock();
+    BlockUIInGame::Instance()->Unlock(*this);
     powerUp->Refresh();
   }
   GetNode().DestroyNow();

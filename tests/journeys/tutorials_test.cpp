@@ -129,6 +129,24 @@ TEST_F(Tutorials, TheHandAndItsArcStayOnTheScreenAtEveryShape) {
   }
 }
 
+TEST_F(Tutorials, ThePowerUpButtonsKeepAwayUntilTheLastCaptionOfTheFirstLevelIsRead) {
+  Enter(1);
+  ASSERT_TRUE(FindWidget("Drag a stack next to\none of the same color"));
+  EXPECT_FALSE(FindWidget("Hammer"));
+  const Ref<BeginnerTutorial> tutorial = Scenes::Find<BeginnerTutorial>();
+  const auto reading = [&] {
+    return std::ranges::any_of(tutorial->GetNode().Find("Captions")->Children(),
+                               [](const Node* caption) { return caption->ActiveSelf(); });
+  };
+  int captions = 1;
+  while (FollowLesson(*driver) && reading()) {
+    ++captions;
+    EXPECT_FALSE(FindWidget("Hammer")) << captions;
+  }
+  EXPECT_EQ(captions, 4);
+  EXPECT_TRUE(FindWidget("Hammer"));
+}
+
 TEST_F(Tutorials, TheFirstLevelHasOneTutorialAfterARetryAndKeepsTeachingOnceRestored) {
   Enter(1);
   Enter(1);

@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "level/end/win_lose_manager.h"
+#include "level/power_ups/power_up_manager.h"
 
 namespace zantrix {
 namespace {
@@ -88,6 +89,7 @@ void BeginnerTutorial::Initialize() {
   SpawnerEntity::OnSpawnComplete.Subscribe(this, [this] { TutorialDelay(); });
   InputInGame::OnClickBox.Subscribe(this, [this] { OnPickUp(); });
   TutorialDelay();
+  FitPowerUpsToCaptions();
 }
 
 void BeginnerTutorial::OnLateUpdate() {
@@ -124,6 +126,7 @@ void BeginnerTutorial::OnSignal() {
   for (const auto& caption : captions) caption->SetActive(false);
   hasDelay = count < kMaxHints;
   TutorialDelay();
+  FitPowerUpsToCaptions();
 }
 
 void BeginnerTutorial::TutorialDelay() {
@@ -164,6 +167,20 @@ void BeginnerTutorial::DrawTutorial(BoundingBox& slot, TileEntity& cell) {
       .Append(tween::Path(hand, points, kHandSeconds))
       .SetDelay(kHandDelay)
       .SetLoops(Tween::kForever);
+}
+
+void BeginnerTutorial::FitPowerUpsToCaptions() {
+  const bool reading = count < std::ssize(captions) ||
+                       std::ranges::any_of(captions, [](const auto& caption) { return caption->ActiveSelf(); });
+  ShowPowerUps(!reading);
+}
+
+void BeginnerTutorial::ShowPowerUps(bool shown) {
+  const Ref<PowerUpManager> manager = PowerUpManager::Instance();
+  if (!manager) return;
+  for (const auto& button : manager->GetNode().GetAllInChildren<PowerUpBase>(Search::All)) {
+    button->GetNode().SetActive(shown);
+  }
 }
 
 void BeginnerTutorial::HidePath() {

@@ -37,7 +37,7 @@ void BoardResolver::QueueCheck(TileEntity& tileEntity) {
     return;
   }
   running = true;
-  if (const auto blocker = BlockUIInGame::Instance()) blocker->Block(false);
+  if (const auto blocker = BlockUIInGame::Instance()) blocker->Block(*this, false);
   needCheckTileEntities.emplace_back(tileEntity);
   StartRoutine(IECheck());
 }
@@ -54,7 +54,7 @@ Routine BoardResolver::IECheck() {
   } while (TakeUpDeferred());
 
   MessageBus::Broadcast(BoardSignal{});
-  if (const auto blocker = BlockUIInGame::Instance()) blocker->Unlock();
+  if (const auto blocker = BlockUIInGame::Instance()) blocker->Unlock(*this);
   running = false;
 }
 

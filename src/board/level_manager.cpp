@@ -85,7 +85,7 @@ void LevelManager::LoadLevel(std::shared_ptr<Level> level, const Level::Saved* s
 }
 
 void LevelManager::Unload() {
-  if (const auto blocker = BlockUIInGame::Instance(); blocker && IsLock()) blocker->Unlock();
+  if (const auto blocker = BlockUIInGame::Instance(); blocker && resolver) blocker->Unlock(*resolver);
   if (boardEntity) boardEntity->GetNode().DestroyNow();
   if (spawnerEntity) spawnerEntity->GetNode().DestroyNow();
   levelRequirementManager.Dispose();

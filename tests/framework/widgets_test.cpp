@@ -29,7 +29,7 @@ TEST_F(SmallWidgets, TheBlockerCountsItsBlocksAndSwallowsTaps) {
   EXPECT_FALSE(blocker.ActiveSelf());
 }
 
-TEST_F(SmallWidgets, TheInGameBlockerCanLiftTheBoardsControlsAboveItself) {
+TEST_F(SmallWidgets, TheInGameBlockerLiftsTheBoardsControlsAndStaysUntilEveryHolderLetsGo) {
   Node& scene = Spawn(R"(
 children:
   - {name: Board, components: {Canvas: {order: 1}}}
@@ -41,12 +41,25 @@ children:
                       scene.Find("Blocker")->ActiveSelf());
   };
   BlockUIInGame& block = *BlockUIInGame::Instance();
-  block.Block(false);
+  const Object merge, notice;
+  std::optional<Object> lesson(std::in_place);
+  block.Block(merge, false);
   EXPECT_EQ(state(), std::tuple(101, 103, true));
-  block.Block(true);
+  block.Block(notice, true);
   EXPECT_EQ(state(), std::tuple(1, 2, true));
-  block.Block(false);
-  block.Unlock();
+  // The notice going does not uncover the merge, however often it lets go.
+  block.Unlock(notice);
+  block.Unlock(notice);
+  EXPECT_EQ(state(), std::tuple(101, 103, true));
+  block.Block(merge, true);
+  block.Block(merge, false);
+  EXPECT_EQ(state(), std::tuple(101, 103, true));
+  // A holder that dies without letting go does not hold the board for ever.
+  block.Block(*lesson, true);
+  lesson.reset();
+  driver.Step(1);
+  EXPECT_EQ(state(), std::tuple(101, 103, true));
+  block.Unlock(merge);
   EXPECT_EQ(state(), std::tuple(1, 2, false));
 }
 

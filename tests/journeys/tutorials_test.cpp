@@ -4,8 +4,12 @@
 #include "drive/lessons.h"
 #include "drive/widgets.h"
 #include "engine/audio/speaker.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/device/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/render/ribbon.h"
+#include "engine/ui/image.h"
 #include "level/power_ups/power_up_buttons.h"
 #include "level/power_ups/power_up_manager.h"
 #include "level/power_ups/unlocks.h"
@@ -95,6 +99,57 @@ TEST_F(Tutorials, AHintStaysOnItsCellWhenTheBoardIsTurned) {
   driver->Wait(1);
   ASSERT_GT(glm::distance(cell.Position(), before), 0.5f);
   EXPECT_LT(glm::distance(tutorial->GetNode().Find("Marker")->Position(), cell.Position()), 0.02f);
+}
+
+TEST_F(Tutorials, TheHandAndItsArcStayOnTheScreenAtEveryShape) {
+  // The hand's picture lies turned inside its rectangle, whose corners reach a little past the picture.
+  constexpr float kCornerSlack = 24;
+  for (const IVec2& pixels : {IVec2(540, 960), IVec2(540, 1260), IVec2(720, 960)}) {
+    SCOPED_TRACE(pixels.y);
+    options.application.windowPixels = pixels;
+    driver.reset();
+    Enter(1);
+    const Ref<BeginnerTutorial> tutorial = Scenes::Find<BeginnerTutorial>();
+    const Node& guide = *tutorial->GetNode().Find("Guide");
+    const Rect screen{Vec2(0), Screen::Size()};
+    const Rect roomy{screen.min - kCornerSlack, screen.max + kCornerSlack};
+    int hints = 0;
+    do {
+      ++hints;
+      for (int frame = 0; frame < 200; frame += 4) {
+        driver->Step(4);
+        const Camera& camera = *Camera::Main();
+        for (const Vec3& point : tutorial->GetNode().Find("Line")->Get<LineRenderer>()->Points()) {
+          ASSERT_TRUE(screen.Contains(camera.WorldToScreen(point))) << hints;
+        }
+        for (const auto& image : guide.GetAllInChildren<Image>()) {
+          const Rect rect = image->GetNode().LocalRect();
+          for (const Vec2& corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+            ASSERT_TRUE(roomy.Contains(camera.WorldToScreen(image->GetNode().ToWorld(Vec3(corner, 0))))) << hints;
+          }
+        }
+      }
+    } while (FollowLesson(*driver) && tutorial);
+    EXPECT_GE(hints, 4);
+  }
+}
+
+TEST_F(Tutorials, ThePowerUpButtonsKeepAwayUntilTheLastCaptionOfTheFirstLevelIsRead) {
+  Enter(1);
+  ASSERT_TRUE(FindWidget("Drag a stack next to\none of the same color"));
+  EXPECT_FALSE(FindWidget("Hammer"));
+  const Ref<BeginnerTutorial> tutorial = Scenes::Find<BeginnerTutorial>();
+  const auto reading = [&] {
+    return std::ranges::any_of(tutorial->GetNode().Find("Captions")->Children(),
+                               [](const Node* caption) { return caption->ActiveSelf(); });
+  };
+  int captions = 1;
+  while (FollowLesson(*driver) && reading()) {
+    ++captions;
+    EXPECT_FALSE(FindWidget("Hammer")) << captions;
+  }
+  EXPECT_EQ(captions, 4);
+  EXPECT_TRUE(FindWidget("Hammer"));
 }
 
 TEST_F(Tutorials, TheFirstLevelHasOneTutorialAfterARetryAndKeepsTeachingOnceRestored) {

@@ -1,5 +1,7 @@
 #include "framework/widgets/block_ui.h"
 
+#include <algorithm>
+
 namespace zantrix {
 
 void BlockUI::OnCreate() {
@@ -22,18 +24,33 @@ void BlockUIInGame::OnCreate() {
   puOrder = puInputCanvas->Order();
 }
 
-void BlockUIInGame::Block(bool hasBlockControl) {
-  if (hasBlockControl) {
-    SetInputOrders(defaultOrder, puOrder);
-  } else {
-    SetInputOrders(kOutBlockOrder, kPowerUpOutBlockOrder);
-  }
-  GetNode().SetActive(true);
+void BlockUIInGame::Block(const Object& holder, bool hasBlockControl) {
+  holders.insert_or_assign(holder.Id(), hasBlockControl);
+  Apply();
 }
 
-void BlockUIInGame::Unlock() {
-  SetInputOrders(defaultOrder, puOrder);
-  GetNode().SetActive(false);
+void BlockUIInGame::Unlock(const Object& holder) {
+  holders.erase(holder.Id());
+  Apply();
+}
+
+void BlockUIInGame::OnUpdate() {
+  if (ForgetTheDead()) Apply();
+}
+
+bool BlockUIInGame::ForgetTheDead() {
+  return std::erase_if(holders, [](const auto& holder) { return !holder.first.Resolve(); }) > 0;
+}
+
+void BlockUIInGame::Apply() {
+  ForgetTheDead();
+  const bool controlsFree = std::ranges::none_of(holders, [](const auto& holder) { return holder.second; });
+  if (!holders.empty() && controlsFree) {
+    SetInputOrders(kOutBlockOrder, kPowerUpOutBlockOrder);
+  } else {
+    SetInputOrders(defaultOrder, puOrder);
+  }
+  GetNode().SetActive(!holders.empty());
 }
 
 void BlockUIInGame::SetInputOrders(int board, int powerUps) {

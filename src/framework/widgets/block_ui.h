@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/ui/canvas.h"
 #include "framework/singleton.h"
 
@@ -19,7 +21,8 @@ class BlockUI : public SerializedSingleton<BlockUI> {
   FIELDS(BlockUI, (Component))
 };
 
-/// Covers the in-game interface. It is not counted: one `Unlock` ends every `Block`.
+/// Covers the in-game interface while anyone holds it. Each holder holds one block of its own, so that the end of a
+/// merge cannot uncover a notice or a lesson, nor they a merge; a holder that dies lets go of its block.
 class BlockUIInGame : public SerializedSingleton<BlockUIInGame> {
  public:
   /// The layer that the blocker's canvas is authored on.
@@ -27,12 +30,19 @@ class BlockUIInGame : public SerializedSingleton<BlockUIInGame> {
   static constexpr int kOutBlockOrder = 101;
   static constexpr int kPowerUpOutBlockOrder = 103;
 
-  /// Without `hasBlockControl`, the player can still drop stacks and use power-ups.
-  void Block(bool hasBlockControl);
-  void Unlock();
+  /// Without `hasBlockControl`, the player can still drop stacks and use power-ups, unless another holder blocks
+  /// them. Blocking again changes only what this holder asks for.
+  void Block(const Object& holder, bool hasBlockControl);
+  /// Lets go of the holder's block, if it holds one.
+  void Unlock(const Object& holder);
+  bool Held() const { return GetNode().ActiveSelf(); }
 
  private:
   void OnCreate() override;
+  void OnUpdate() override;
+  /// Drops the holders that have died; returns whether there were any.
+  bool ForgetTheDead();
+  void Apply();
   void SetInputOrders(int board, int powerUps);
 
   Ref<Canvas> inputCanvas;
@@ -40,6 +50,8 @@ class BlockUIInGame : public SerializedSingleton<BlockUIInGame> {
 
   int defaultOrder = 0;
   int puOrder = 0;
+  /// Each holder, and whether it blocks the board's controls too.
+  std::map<ObjectId, bool> holders;
 
   FIELDS(BlockUIInGame, (Component), inputCanvas, puInputCanvas)
 };

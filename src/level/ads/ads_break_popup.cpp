@@ -10,7 +10,7 @@ Tween AdsBreakPopup::Show() {
   constexpr float kReadingSeconds = 1;
   const auto appear = [this] {
     MessageBus::Broadcast(BreakSignal{});
-    BlockUIInGame::Instance()->Block(true);
+    BlockUIInGame::Instance()->Block(*this, true);
     animator->Play("show");
   };
   return Sequence(this).AppendCallback(this, appear).AppendInterval(kReadingSeconds);
@@ -19,7 +19,7 @@ Tween AdsBreakPopup::Show() {
 Tween AdsBreakPopup::Hide() {
   tween::Kill(this);
   return Sequence().AppendCallback(this, [this] {
-    BlockUIInGame::Instance()->Unlock();
+    BlockUIInGame::Instance()->Unlock(*this);
     animator->Play("hide");
   });
 }

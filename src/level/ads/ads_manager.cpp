@@ -1,5 +1,6 @@
 #include "level/ads/ads_manager.h"
 
+#include "board/level_manager.h"
 #include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "framework/popups/popup.h"
@@ -27,6 +28,12 @@ bool PlayerSeesInterstitials() { return !Database::NoAds() && Database::Level() 
 /// time counts towards a break, so that a break never lands on an announcement or a tutorial.
 bool PlayIsFree() {
   return !StartLevelEvent::Previewing() && PopUp::ShownNames().empty() && !Scenes::Find<PowerUpTutorial>();
+}
+
+/// No stack is pouring or clearing. A break neither covers the board nor uncovers it in mid-merge.
+bool BoardSettled() {
+  const Ref<LevelManager> level = LevelManager::Instance();
+  return !level || !level->IsLock();
 }
 
 /// Waits for `seconds` of game time spent at the board.
@@ -78,6 +85,7 @@ Routine AdsManager::CountDown() {
     state = Break::Spent;
     co_return;
   }
+  co_await Until(BoardSettled);
   state = Break::Notice;
   co_await adsBreakNoti->Show();
   state = Break::Interstitial;
@@ -87,7 +95,14 @@ Routine AdsManager::CountDown() {
 
 void AdsManager::CloseAndDone() {
   adsBreakTimer.Stop();
-  adsBreakNoti->Hide().OnComplete(this, [this] { StartCountdown(); });
+  state = Break::Notice;
+  adsBreakTimer = StartRoutine(Close());
+}
+
+Routine AdsManager::Close() {
+  co_await Until(BoardSettled);
+  co_await adsBreakNoti->Hide();
+  StartCountdown();
 }
 
 }  // namespace zantrix

@@ -27,6 +27,7 @@ class AdsManager : public SerializedSingleton<AdsManager> {
   void StartCountdown();
   Routine CountDown();
   void CloseAndDone();
+  Routine Close();
 
   Ref<AdsBreakPopup> adsBreakNoti;
 

@@ -57,7 +57,7 @@ bool ReviveController::CanRevive() { return !Candidates().empty(); }
 void ReviveController::Revive() {
   OnRevive.Raise();
   if (reviveBombs.empty()) MakeBombs();
-  BlockUIInGame::Instance()->Block(true);
+  BlockUIInGame::Instance()->Block(*this, true);
   reviveAudio.Play();
 
   std::vector<Ref<TileEntity>> cells = Candidates();
@@ -66,8 +66,8 @@ void ReviveController::Revive() {
   for (int i = 0; i < std::min<int>(kBreakAmount, cells.size()); ++i) {
     raid.Insert(i * deltaTimeSpawn, Strike(*reviveBombs[i], *cells[i]));
   }
-  raid.OnComplete(this, [] {
-    BlockUIInGame::Instance()->Unlock();
+  raid.OnComplete(this, [this] {
+    BlockUIInGame::Instance()->Unlock(*this);
     WayOut::Reopen();
     // The stacks may all have stood on locked cells.
     if (LoseStrategy{}.IsLoose()) WinLoseManager::Instance()->Judge();

@@ -27,7 +27,7 @@ void HammerPopUp::AwaitUse() {
 void PowerUpPopUp::Show() {
   GetNode().SetActive(true);
   // A tutorial covers the interface, and a button that cannot be reached should not be seen.
-  closeBut->GetNode().SetActive(!BlockUIInGame::Instance()->GetNode().ActiveSelf());
+  closeBut->GetNode().SetActive(!BlockUIInGame::Instance()->Held());
   Transition::Get(GetNode(), PlayOn::ShowPopUp);
 }
 

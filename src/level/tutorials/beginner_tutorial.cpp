@@ -3,8 +3,12 @@
 #include "board/input/input_in_game.h"
 #include "board/level_manager.h"
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
 #include "level/end/win_lose_manager.h"
+#include "level/power_ups/power_up_manager.h"
 
 namespace zantrix {
 namespace {
@@ -34,6 +38,24 @@ bool AtHome(const BoundingBox& slot) {
 bool TrayAtRest() {
   return std::ranges::all_of(LevelManager::Instance()->GetSpawnerEntity()->BoundingBoxes(),
                              [](const auto& slot) { return slot->Empty() || (slot->Pickable() && AtHome(*slot)); });
+}
+
+/// Whether the hand, with its fingertip at a point of the world, is wholly on the screen, a little in from its edges.
+std::function<bool(Vec3)> HandOnScreen(const Node& hand) {
+  constexpr float kMargin = 12;
+  std::vector<Vec3> corners;
+  for (const auto& image : hand.GetAllInChildren<Image>(Search::All)) {
+    const Rect rect = image->GetNode().LocalRect();
+    for (const Vec2& corner : {rect.min, rect.max, Vec2(rect.min.x, rect.max.y), Vec2(rect.max.x, rect.min.y)}) {
+      corners.push_back(image->GetNode().ToWorld(Vec3(corner, 0)) - hand.Position());
+    }
+  }
+  const Ref<Camera> camera = Camera::Main();
+  const Rect screen{Vec2(kMargin), Screen::Size() - kMargin};
+  return [camera, screen, corners](Vec3 tip) {
+    return !camera || std::ranges::all_of(
+                          corners, [&](Vec3 corner) { return screen.Contains(camera->WorldToScreen(tip + corner)); });
+  };
 }
 
 std::vector<Ref<TileEntity>> FreeCells(const BoardEntity& board) {
@@ -67,6 +89,7 @@ void BeginnerTutorial::Initialize() {
   SpawnerEntity::OnSpawnComplete.Subscribe(this, [this] { TutorialDelay(); });
   InputInGame::OnClickBox.Subscribe(this, [this] { OnPickUp(); });
   TutorialDelay();
+  FitPowerUpsToCaptions();
 }
 
 void BeginnerTutorial::OnLateUpdate() {
@@ -103,6 +126,7 @@ void BeginnerTutorial::OnSignal() {
   for (const auto& caption : captions) caption->SetActive(false);
   hasDelay = count < kMaxHints;
   TutorialDelay();
+  FitPowerUpsToCaptions();
 }
 
 void BeginnerTutorial::TutorialDelay() {
@@ -129,8 +153,8 @@ void BeginnerTutorial::DrawTutorial(BoundingBox& slot, TileEntity& cell) {
   marker->SetActive(true);
   marker->SetPosition(cell.GetNode().Position());
   marker->SetRotation(cell.GetNode().Rotation());
-  const std::vector<Vec3> points =
-      bezierLineRenderer->Draw(slot.TopStackPosition() + kUp * kLift, cell.GetNode().Position() + kUp * kLift);
+  const std::vector<Vec3> points = bezierLineRenderer->Draw(
+      slot.TopStackPosition() + kUp * kLift, cell.GetNode().Position() + kUp * kLift, HandOnScreen(*hand));
   if (points.empty()) return;
   hand->SetPosition(points.front());
   Sequence(hand)
@@ -143,6 +167,20 @@ void BeginnerTutorial::DrawTutorial(BoundingBox& slot, TileEntity& cell) {
       .Append(tween::Path(hand, points, kHandSeconds))
       .SetDelay(kHandDelay)
       .SetLoops(Tween::kForever);
+}
+
+void BeginnerTutorial::FitPowerUpsToCaptions() {
+  const bool reading = count < std::ssize(captions) ||
+                       std::ranges::any_of(captions, [](const auto& caption) { return caption->ActiveSelf(); });
+  ShowPowerUps(!reading);
+}
+
+void BeginnerTutorial::ShowPowerUps(bool shown) {
+  const Ref<PowerUpManager> manager = PowerUpManager::Instance();
+  if (!manager) return;
+  for (const auto& button : manager->GetNode().GetAllInChildren<PowerUpBase>(Search::All)) {
+    button->GetNode().SetActive(shown);
+  }
 }
 
 void BeginnerTutorial::HidePath() {

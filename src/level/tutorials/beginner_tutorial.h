@@ -31,6 +31,7 @@ class BeginnerTutorial : public Component {
 
  private:
   void OnEnable() override { HidePath(); }
+  void OnDestroy() override { ShowPowerUps(true); }
   /// Keeps the hint on its cell while the board is turned.
   void OnLateUpdate() override;
   void OnSignal();
@@ -43,6 +44,10 @@ class BeginnerTutorial : public Component {
   void OnTutorial(BoundingBox& slot);
   void DrawTutorial(BoundingBox& slot, TileEntity& cell);
   void HidePath();
+  /// The captions lie where the power-up buttons are, which would peek out around them: the buttons stay away
+  /// until the last caption has been read.
+  void FitPowerUpsToCaptions();
+  static void ShowPowerUps(bool shown);
   /// A stack that lies at rest in the tray; null when there is none.
   static Ref<BoundingBox> GetBoxTutorial();
 

@@ -31,7 +31,7 @@ Ref<T> InputOf() {
   return PowerUpManager::Instance()->Inputs().Get<T>();
 }
 
-/// The camera moves while a power-up becomes active, so hands are placed anew in every frame.
+/// Keeps a screen node over a point of the world that the camera may move past.
 void PointAt(Node& hand, Vec3 worldPoint) {
   hand.SetPosition(Vec3(Vec2(Camera::Main()->WorldToScreen(worldPoint)), 0));
 }
@@ -49,61 +49,75 @@ void PowerUpTutorial::OnCreate() {
   MessageBus::Subscribe<LevelSignal>(this, [this](const LevelSignal&) { Close(); });
 }
 
-void PowerUpTutorial::OnStart() {
+void PowerUpTutorial::OnStart() { StartRoutine(Lesson()); }
+
+Routine PowerUpTutorial::Lesson() {
   powerUp = FindButton();
-  if (!Feasible()) return Close();
-  // One that was taken up as the interface came in would keep the copy from being tapped.
+  if (!Feasible()) co_return Close();
+  // One that was taken up as the interface came in would keep the button from being taken up.
   if (const auto active = PowerUpManager::Instance()->Current()) active->Cancel();
+  LiftButton();
+  const int uses = powerUp->Value();
 
-  Node& copy = tutorialCanvas->Add(powerUp->GetNode());
-  powerUpCopy = copy.Get<PowerUpBase>();
-  copy.Add<Button>().onClick.Subscribe(this, [this] { OnClickPowerUp(); });
-  clickHand->SetPosition(copy.Position());
+  co_await Until([this] {
+    FollowButton();
+    return announced;
+  });
+  caption->SetActive(true);
+  clickHand->SetActive(true);
 
-  const auto prompt = [this] {
-    caption->SetActive(true);
-    clickHand->SetActive(true);
-  };
-  if (Scenes::Find<PowerUpUnlockPopUp>()) {
-    PowerUpUnlockPopUp::OnTutorial.Subscribe(this, prompt);
-  } else {
-    prompt();
+  co_await Until([this] {
+    FollowButton();
+    return tapped;
+  });
+  if (!powerUp->IsCurrent()) co_return Close();
+  if (!Feasible()) {
+    powerUp->Cancel();
+    co_return Close();
   }
+  StartGuiding();
+
+  co_await Guide();
+  // Spent by the blow of the hammer, as soon as an exchange starts, or by the tap itself for a refresh.
+  co_await Until([this, uses] { return powerUp->Value() < uses; });
+  Learnt();
+  Close();
 }
 
-void PowerUpTutorial::OnUpdate() {
-  // The power-ups may still be sliding in as the tutorial starts, and the window may change: the copy and its hand
-  // stay where the real button is, so that they are never left off the screen.
-  if (guiding || !powerUpCopy || !powerUp) return;
+void PowerUpTutorial::LiftButton() {
+  Node& copy = tutorialCanvas->Add(powerUp->GetNode());
+  powerUpCopy = copy.Get<PowerUpBase>();
+  // Only a picture of the button: the tap goes to the button itself, which is then the power-up taken up.
+  powerUpCopy->SetEnabled(false);
+  copy.Add<Button>().onClick.Subscribe(this, [this] {
+    powerUp->OnClick();
+    tapped = powerUp->IsCurrent() || powerUp->Value() < 1 || !powerUp->Available();
+  });
+  clickHand->SetPosition(copy.Position());
+  announced = !Scenes::Find<PowerUpUnlockPopUp>();
+  if (!announced) PowerUpUnlockPopUp::OnTutorial.Subscribe(this, [this] { announced = true; });
+}
+
+void PowerUpTutorial::FollowButton() {
+  // The power-ups may still be sliding in as the lesson starts, and the window may change: the copy and its hand stay
+  // where the real button is, so that they are never left off the screen.
   const Vec3 place = powerUp->GetNode().Position();
   powerUpCopy->GetNode().SetPosition(place);
   clickHand->SetPosition(place);
 }
 
-void PowerUpTutorial::OnClickPowerUp() {
-  if (guiding) return;
-  if (!powerUpCopy->IsCurrent()) {
-    // A player who has none left, and may not be able to buy one, must not be held here.
-    if (powerUpCopy->Value() < 1 || !powerUpCopy->Available()) Close();
-    return;
-  }
-  if (!Feasible()) {
-    powerUpCopy->Cancel();
-    return Close();
-  }
+void PowerUpTutorial::StartGuiding() {
   guiding = true;
   clickHand->SetActive(false);
   bg->SetActive(false);
-  // The copy is the active power-up, so it has to live on unseen.
-  powerUpCopy->GetNode().SetLocalScale(0);
-  BlockUIInGame::Instance()->Block(false);
-  OnTutorial();
+  powerUpCopy->GetNode().DestroyNow();
+  BlockUIInGame::Instance()->Block(*this, false);
 }
 
 void PowerUpTutorial::Close() {
   if (guiding) {
     ReleaseInput();
-    BlockUIInGame::Instance()->Unlock();
+    BlockUIInGame::Instance()->Unlock(*this);
     powerUp->Refresh();
   }
   GetNode().DestroyNow();
@@ -113,15 +127,22 @@ void HammerTutorial::Setup(int index) { target = (*LevelManager::CurrentBoard())
 
 Ref<PowerUpBase> HammerTutorial::FindButton() const { return ButtonOf<DestroyAllStackInTile>(); }
 
-void HammerTutorial::OnTutorial() {
+Routine HammerTutorial::Guide() {
   input = InputOf<DestroyAllStackInTileInput>();
   input->SetTarget(target);
   input->OnRefused.Subscribe(this, [this] { PointAgain(); });
-  PowerUpBase::OnCompletePowerUp.Subscribe(this, [this] {
-    Database::SetHammerTutorialIsComplete(true);
-    Close();
+  clickHand->SetActive(true);
+  // The camera turns down while the hammer is taken up.
+  co_await Until([this] {
+    Vec3 aim = target->TopStackPosition();
+    aim.y = std::max(aim.y - kAimBelowTop, 0.0f);
+    PointAt(*clickHand, aim);
+    return input->Committed();
   });
+  clickHand->SetActive(false);
 }
+
+void HammerTutorial::Learnt() { Database::SetHammerTutorialIsComplete(true); }
 
 void HammerTutorial::PointAgain() {
   refusedAudio.Play();
@@ -132,14 +153,6 @@ void HammerTutorial::PointAgain() {
       .Append(tween::Scale(clickHand, 1, kPulseSeconds * 2).SetEase(Ease::InOutQuad));
 }
 
-void HammerTutorial::OnLateUpdate() {
-  if (!input) return;
-  clickHand->SetActive(!input->Committed());
-  Vec3 aim = target->TopStackPosition();
-  aim.y = std::max(aim.y - kAimBelowTop, 0.0f);
-  PointAt(*clickHand, aim);
-}
-
 void SwapStackTutorial::SetUp(int firstIndex, int lastIndex) {
   const BoardEntity& board = *LevelManager::CurrentBoard();
   first = board[firstIndex];
@@ -148,17 +161,16 @@ void SwapStackTutorial::SetUp(int firstIndex, int lastIndex) {
 
 Ref<PowerUpBase> SwapStackTutorial::FindButton() const { return ButtonOf<SwapStackInTile>(); }
 
-void SwapStackTutorial::OnTutorial() {
+Routine SwapStackTutorial::Guide() {
   input = InputOf<SwapStackInTileInput>();
   input->SetTarget(first, last);
   input->OnCancel.Subscribe(this, [this] { ShowMoveHand(); });
   input->OnSelected.Subscribe(this, [this] { HideMoveHand(); });
-  PowerUpBase::OnCompletePowerUp.Subscribe(this, [this] {
-    Database::SetSwapTutorialIsComplete(true);
-    Close();
-  });
   ShowMoveHand();
+  co_return;
 }
+
+void SwapStackTutorial::Learnt() { Database::SetSwapTutorialIsComplete(true); }
 
 void SwapStackTutorial::ShowMoveHand() {
   moveHand->SetActive(true);
@@ -185,9 +197,8 @@ void SwapStackTutorial::PlaceMoveHand(float progress) {
 
 Ref<PowerUpBase> RefreshTutorial::FindButton() const { return ButtonOf<SwapStackInBoundingBox>(); }
 
-void RefreshTutorial::OnTutorial() {
-  Database::SetRefreshTutorialIsComplete(true);
-  Close();
-}
+Routine RefreshTutorial::Guide() { co_return; }
+
+void RefreshTutorial::Learnt() { Database::SetRefreshTutorialIsComplete(true); }
 
 }  // namespace zantrix

@@ -20,6 +20,9 @@ class TutorialCanvas : public Component {
 };
 
 /// Darkens all but a copy of a power-up's button, and after the tap on it leads to the one use that is allowed.
+///
+/// The lesson goes step by step: the announcement of the power-up hands over, the button is taken up, the learner is
+/// guided to the use, and the use is spent.
 class PowerUpTutorial : public Component {
  public:
   /// The copy of the button while the tutorial waits for the tap on it; else null.
@@ -30,11 +33,12 @@ class PowerUpTutorial : public Component {
   virtual Ref<PowerUpBase> FindButton() const = 0;
   /// Whether the board still allows what is to be taught.
   virtual bool Feasible() const { return true; }
-  void OnUpdate() override;
-  /// The power-up has become active.
-  virtual void OnTutorial() = 0;
-  /// Takes back what `OnTutorial` did to the power-up's input.
+  /// Shows the way to the one use that is allowed, and waits for as long as it is shown.
+  virtual Routine Guide() = 0;
+  /// Takes back what `Guide` did to the power-up's input.
   virtual void ReleaseInput() {}
+  /// Notes that the lesson has been learnt.
+  virtual void Learnt() = 0;
   /// Ends the tutorial, learnt or not, and gives the screen back.
   void Close();
 
@@ -43,7 +47,12 @@ class PowerUpTutorial : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
-  void OnClickPowerUp();
+  Routine Lesson();
+  /// Lays a copy of the button over its shade, which passes a tap on to the button.
+  void LiftButton();
+  /// Keeps the copy and its hand over the button, which may still be sliding in, and over which the window may change.
+  void FollowButton();
+  void StartGuiding();
 
   Ref<TutorialCanvas> tutorialCanvas;
   /// Held back, like the hand, until an announcement has been claimed.
@@ -52,6 +61,10 @@ class PowerUpTutorial : public Component {
 
   Ref<PowerUpBase> powerUp;
   Ref<PowerUpBase> powerUpCopy;
+  /// The announcement of the power-up has handed over to the lesson.
+  bool announced = false;
+  /// The button was tapped, and has been taken up or cannot be.
+  bool tapped = false;
   bool guiding = false;
 
   FIELDS(PowerUpTutorial, (Component), tutorialCanvas, clickHand, bg, caption)
@@ -66,9 +79,10 @@ class HammerTutorial : public PowerUpTutorial {
  private:
   Ref<PowerUpBase> FindButton() const override;
   bool Feasible() const override { return target && !target->Empty(); }
-  void OnTutorial() override;
+  /// Points at the stack until the blow is struck.
+  Routine Guide() override;
   void ReleaseInput() override { input->RemoveTarget(); }
-  void OnLateUpdate() override;
+  void Learnt() override;
   /// Answers a tap beside the target by pointing at it again.
   void PointAgain();
 
@@ -91,8 +105,10 @@ class SwapStackTutorial : public PowerUpTutorial {
  private:
   Ref<PowerUpBase> FindButton() const override;
   bool Feasible() const override { return first && !first->Empty(); }
-  void OnTutorial() override;
+  /// Glides a hand from one stack to the other whenever no stack is being carried.
+  Routine Guide() override;
   void ReleaseInput() override { input->RemoveTarget(); }
+  void Learnt() override;
   void ShowMoveHand();
   void HideMoveHand();
   void PlaceMoveHand(float progress);
@@ -109,7 +125,8 @@ class SwapStackTutorial : public PowerUpTutorial {
 /// Ends with the tap, which is all that a refresh takes.
 class RefreshTutorial : public PowerUpTutorial {
   Ref<PowerUpBase> FindButton() const override;
-  void OnTutorial() override;
+  Routine Guide() override;
+  void Learnt() override;
 
   FIELDS(RefreshTutorial, (PowerUpTutorial))
 };

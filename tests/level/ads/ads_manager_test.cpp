@@ -1,12 +1,15 @@
 #include "level/ads/ads_manager.h"
 
+#include "drive/board.h"
+#include "drive/gestures.h"
 #include "drive/lessons.h"
 #include "drive/widgets.h"
 #include "framework/widgets/block_ui.h"
 #include "level/end/win_lose_manager.h"
 #include "player/database.h"
 #include "sdk/ads/ad_services.h"
-#include "support/fixtures.h"
+#include "support/level_fixture.h"
+#include "support/levels.h"
 
 namespace zantrix {
 namespace {
@@ -137,6 +140,35 @@ TEST_F(AdBreak, OnlyTimeAtTheBoardCountsSoNoneLandsOnAnAnnouncementOrATutorial) 
   EXPECT_TRUE(spy->shown.empty());
   driver->Wait(3);
   EXPECT_THAT(spy->shown, ElementsAre("ad_break"));
+}
+
+class AdBreakAtTheBoard : public LevelTest {};
+
+TEST_F(AdBreakAtTheBoard, ABreakDueInMidMergeWaitsForTheBoardToSettle) {
+  options.config = {"adBreakTime=0.3", "isShowAdsBreak=true"};
+  Play(Flower("0: {stack: R9}"), 3);
+  AdSpy spy;
+  Service<IInterstitial>::Set(&spy);
+  AdsManager& ads = *AdsManager::Instance();
+  ads.StopCountdownAdsBreak();
+  Deal({"R", "B"});
+  Drop(*driver, 0, 1);
+  ads.InitAdsBreak();
+  driver->Wait(0.9f);
+  ASSERT_TRUE(Manager().IsLock());
+  EXPECT_FALSE(FindWidget("Ad break"));
+  EXPECT_THROW(Tap(*driver, "Pause"), DriveError);
+
+  driver->Settle();
+  driver->Wait(0.5f);
+  EXPECT_TRUE(FindWidget("Ad break"));
+  EXPECT_TRUE(BlockUIInGame::Instance()->Held());
+  driver->Wait(2);
+  ASSERT_THAT(spy.shown, ElementsAre("ad_break"));
+  // The next countdown, of 0.3 s, starts once the notice has gone.
+  spy.close();
+  driver->Wait(0.15f);
+  EXPECT_FALSE(BlockUIInGame::Instance()->Held());
 }
 
 }  // namespace

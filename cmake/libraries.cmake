@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 find_package(Boost 1.81 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image SDL2_mixer vorbisfile glesv2 freetype2 yaml-cpp sqlite3 libcurl openssl fmt glm CLI11)
+                  sdl2 SDL2_image SDL2_mixer vorbisfile glesv2 freetype2 harfbuzz fribidi fontconfig yaml-cpp sqlite3 libcurl openssl fmt glm CLI11)
 
 add_library(zantrix_libraries INTERFACE)
 target_link_libraries(zantrix_libraries INTERFACE PkgConfig::SYSTEM Boost::headers nlohmann_json::nlohmann_json

@@ -98,21 +98,23 @@ bool IsInvisible(char32_t code) {
 /// The font's own space is so narrow that the outlines of two words run together.
 constexpr float kSpaceStretch = 1.45f;
 
-hb_unicode_general_category_t CategoryOf(char32_t code) {
-  return hb_unicode_general_category(hb_unicode_funcs_get_default(), code);
-}
-
-/// A mark or a joiner belongs with the character before it, in its face where that face has it.
-bool Clings(char32_t code) {
-  switch (CategoryOf(code)) {
+/// A mark belongs with the character before it, in its face where that face has it.
+bool IsMark(char32_t code) {
+  switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), code)) {
     case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
     case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
     case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
-    case HB_UNICODE_GENERAL_CATEGORY_FORMAT:
       return true;
     default:
       return false;
   }
+}
+
+/// Joiners, direction marks and the like steer the shaping of their neighbours and are never drawn, so they stay in
+/// the run they stand in, whatever the face.
+bool IsIgnorable(char32_t code) {
+  return IsInvisible(code) ||
+         hb_unicode_general_category(hb_unicode_funcs_get_default(), code) == HB_UNICODE_GENERAL_CATEGORY_FORMAT;
 }
 
 /// Common and inherited characters, such as spaces, digits and marks, take the script of the run they are in.
@@ -174,7 +176,8 @@ void TextLayout::Shape(std::size_t begin, std::size_t end) {
     for (; runEnd < end; ++runEnd) {
       const char32_t code = characters[runEnd].code;
       const platform::Typeface* before = runEnd > begin ? faces[runEnd - 1 - begin] : nullptr;
-      const platform::Typeface* face = before && Clings(code) && before->Has(code) ? before : &font.FaceFor(code);
+      const bool clings = before && (IsIgnorable(code) || (IsMark(code) && before->Has(code)));
+      const platform::Typeface* face = clings ? before : IsIgnorable(code) ? &font.Primary() : &font.FaceFor(code);
       faces[runEnd - begin] = face;
       const std::optional<hb_script_t> own = ScriptOf(code);
       if (runEnd > runBegin && (face != faces[runBegin - begin] || levels[runEnd] != levels[runBegin] ||
@@ -231,7 +234,6 @@ bool TextLayout::Wrap(float maxWidth) {
 
 void TextLayout::LineUp(Line& line) {
   line.drawnBegin = line.drawnEnd = drawn.size();
-  line.rightToLeft = line.begin < characters.size() && paragraphDirections[line.begin] == FRIBIDI_PAR_RTL;
   const auto length = static_cast<FriBidiStrIndex>(line.end - line.begin);
   if (length == 0) return;
 
@@ -290,7 +292,7 @@ float TextLayout::CaretX(std::size_t character) const {
       const Character& next = characters[character];
       return next.rightToLeft ? next.x + next.advance : next.x;
     }
-    if (line.begin == line.end) return line.rightToLeft ? line.width : 0;
+    if (line.begin == line.end) return 0;
     const Character& last = characters[line.end - 1];
     return last.rightToLeft ? last.x : last.x + last.advance;
   }

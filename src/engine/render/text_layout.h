@@ -48,8 +48,6 @@ struct TextLayout {
     /// Its glyphs in `drawn`.
     std::size_t drawnBegin = 0;
     std::size_t drawnEnd = 0;
-    /// Whether its paragraph reads right to left.
-    bool rightToLeft = false;
   };
 
   /// A glyph where it is drawn on its line, from the line's left.

@@ -101,7 +101,7 @@ TEST_F(TextTest, JoinsArabicAndLaysRightToLeftLinesOutFromTheRight) {
   }
   EXPECT_EQ(Seen(joined), U"دمحم");
   EXPECT_GT(joined.characters[0].x, joined.characters[3].x);
-  EXPECT_TRUE(joined.lines[0].rightToLeft);
+  EXPECT_TRUE(joined.characters[0].rightToLeft);
 
   // A vowel sign that is written after its consonant is drawn before it.
   const TextLayout syllable("कि", false);

@@ -90,6 +90,26 @@ bool TakeTag(std::string_view& text, std::vector<Color>& open) {
 
 bool IsSpace(char32_t code) { return code == ' ' || code == '\t'; }
 
+/// Chinese and Japanese put no spaces between words, so a line may end between any two of their letters.
+bool IsWrittenWithoutSpaces(char32_t code) {
+  return (code >= 0x3040 && code <= 0x30FF) || (code >= 0x3400 && code <= 0x4DBF) ||
+         (code >= 0x4E00 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
+         (code >= 0x20000 && code <= 0x3FFFF);
+}
+
+/// Opening brackets and quotes stay with what follows them.
+bool Opens(char32_t code) {
+  return hb_unicode_general_category(hb_unicode_funcs_get_default(), code) ==
+         HB_UNICODE_GENERAL_CATEGORY_OPEN_PUNCTUATION;
+}
+
+/// A line of those scripts may end before a letter or an opening bracket of theirs, but never before the mark that
+/// ends a phrase, nor after an opening bracket.
+bool MayBreakBefore(char32_t before, char32_t next) {
+  const bool wideBracket = Opens(next) && ((next >= 0x3000 && next <= 0x303F) || (next >= 0xFF00 && next <= 0xFFEF));
+  return (IsWrittenWithoutSpaces(next) || wideBracket) && !IsSpace(before) && !Opens(before);
+}
+
 /// Controls, joiners, direction marks and variation selectors.
 bool IsInvisible(char32_t code) {
   return code < ' ' || (code >= 0x200B && code <= 0x200F) || (code >= 0xFE00 && code <= 0xFE0F) || code == 0xFEFF;
@@ -211,6 +231,8 @@ bool TextLayout::Wrap(float maxWidth) {
     const Character& next = characters[line.end];
     const bool first = line.end == line.begin;
     const float width = line.width + next.advance;
+    const char32_t before = first ? 0 : characters[line.end - 1].code;
+    if (!first && MayBreakBefore(before, next.code)) toLastWord = line;
     if (next.code == '\n') {
       lines.push_back(line);
       line = toLastWord = {line.end + 1, line.end + 1};
@@ -221,7 +243,7 @@ bool TextLayout::Wrap(float maxWidth) {
       while (IsSpace(characters[resume].code)) ++resume;
       line = toLastWord = {resume, resume};
     } else {
-      if (!first && IsSpace(next.code) && !IsSpace(characters[line.end - 1].code)) toLastWord = line;
+      if (!first && IsSpace(next.code) && !IsSpace(before)) toLastWord = line;
       line = {line.begin, line.end + 1, width};
       if (!first && next.code == '-') toLastWord = line;
     }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/global.h"
+#include "engine/core/utf16.h"
 #include "engine/render/text_layout.h"
 #include "platform/typeface.h"
 #include "support/fixtures.h"
@@ -18,13 +19,16 @@ class TextTest : public zantrix::SceneTest {
     return *node.Get<Text>();
   }
 
-  /// The lines of an ASCII text that is wrapped to the width of `widest`, with a bar after each.
+  /// The lines of a text of the first plane that is wrapped to the width of `widest`, with a bar after each.
   static std::string Wrapped(std::string_view text, std::string_view widest) {
     TextLayout layout(text, false);
     layout.Wrap(TextLayout(widest, false).Width());
     std::string lines;
     for (const TextLayout::Line& line : layout.lines) {
-      lines += fmt::format("{}|", text.substr(line.begin, line.end - line.begin));
+      for (std::size_t i = line.begin; i < line.end; ++i) {
+        lines += FromUtf16(std::u16string(1, static_cast<char16_t>(layout.characters[i].code)));
+      }
+      lines += '|';
     }
     return lines;
   }
@@ -64,6 +68,11 @@ TEST_F(TextTest, WrapsBetweenWordsAndSplitsOnlyWhatCannotFit) {
   EXPECT_EQ(Wrapped("a 0000000", "000"), "a|000|000|0|");
   EXPECT_EQ(Wrapped("WW", "i"), "W|W|");
   EXPECT_EQ(Wrapped("", "i"), "|");
+
+  // Chinese and Japanese break between letters, but keep a phrase's closing mark and a bracket with their letters.
+  EXPECT_EQ(Wrapped("中文字幕", "中文"), "中文|字幕|");
+  EXPECT_EQ(Wrapped("今日は。「晴れ」", "今日は"), "今日|は。|「晴|れ」|");
+  EXPECT_EQ(Wrapped("Hi 中文", "Hi 中"), "Hi 中|文|");
 }
 
 TEST_F(TextTest, KernsFallsBackAndSurvivesBadBytes) {

@@ -118,7 +118,7 @@ bool IsInvisible(char32_t code) {
 /// The font's own space is so narrow that the outlines of two words run together.
 constexpr float kSpaceStretch = 1.45f;
 
-/// A mark belongs with the character before it, in its face where that face has it.
+/// A mark belongs with the character before it, in its face where that face can draw it.
 bool IsMark(char32_t code) {
   switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), code)) {
     case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
@@ -128,6 +128,13 @@ bool IsMark(char32_t code) {
     default:
       return false;
   }
+}
+
+/// Whether the face draws the mark after the letter, alone or, as shaping will try first, in one with it.
+bool Draws(const platform::Typeface& face, char32_t letter, char32_t mark) {
+  hb_codepoint_t composed = 0;
+  return face.Has(mark) || (hb_unicode_compose(hb_unicode_funcs_get_default(), letter, mark, &composed) &&
+                            face.Has(static_cast<char32_t>(composed)));
 }
 
 /// Joiners, direction marks and the like steer the shaping of their neighbours and are never drawn, so they stay in
@@ -196,7 +203,8 @@ void TextLayout::Shape(std::size_t begin, std::size_t end) {
     for (; runEnd < end; ++runEnd) {
       const char32_t code = characters[runEnd].code;
       const platform::Typeface* before = runEnd > begin ? faces[runEnd - 1 - begin] : nullptr;
-      const bool clings = before && (IsIgnorable(code) || (IsMark(code) && before->Has(code)));
+      const bool clings =
+          before && (IsIgnorable(code) || (IsMark(code) && Draws(*before, characters[runEnd - 1].code, code)));
       const platform::Typeface* face = clings ? before : IsIgnorable(code) ? &font.Primary() : &font.FaceFor(code);
       faces[runEnd - begin] = face;
       const std::optional<hb_script_t> own = ScriptOf(code);

@@ -98,6 +98,12 @@ TEST_F(TextTest, FindsAnInstalledFontForEveryScriptThatOursLack) {
   const TextLayout cjk("中あ한", false);
   EXPECT_NE(FaceOf(cjk, 0), &ours);
   EXPECT_EQ(FaceOf(cjk, 1), FaceOf(cjk, 0)) << "one font found serves the characters it has";
+
+  // Vowel points and tone marks are drawn by their letter's face, in one run with it.
+  for (const std::string_view marked : {"שָׁלוֹם", "مَرْحَبًا", "ที่นี่", "e\u0301\u200D"}) {
+    const TextLayout layout(marked, false);
+    EXPECT_EQ(layout.runs.size(), 1u) << marked;
+  }
 }
 
 TEST_F(TextTest, JoinsArabicAndLaysRightToLeftLinesOutFromTheRight) {

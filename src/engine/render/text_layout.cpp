@@ -40,7 +40,9 @@ char32_t TakeCharacter(std::string_view& text) {
     if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
     code = code << 6 | (text.front() & 0x3F);
   }
-  return code;
+  // Past the last character, or half of a pair that only UTF-16 has, is no character at all.
+  const bool valid = code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+  return valid ? code : kReplacement;
 }
 
 bool IsColor(std::string_view text) {

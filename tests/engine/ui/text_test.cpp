@@ -79,10 +79,10 @@ TEST_F(TextTest, KernsFallsBackAndSurvivesBadBytes) {
   const Text& text = Make("size: 100");
   EXPECT_LT(text.WidthOf("AV"), text.WidthOf("A") + text.WidthOf("V") - 1);
 
-  const TextLayout mixed("aЖ\xE2\x82z\xFF", false);
+  const TextLayout mixed("aЖ\xE2\x82z\xFF\xF4\x90\x80\x80\xED\xA0\x80", false);
   std::u32string codes;
   for (const auto& character : mixed.characters) codes += character.code;
-  EXPECT_EQ(codes, U"aЖ\uFFFDz\uFFFD");
+  EXPECT_EQ(codes, U"aЖ\uFFFDz\uFFFD\uFFFD\uFFFD");
   EXPECT_NE(FaceOf(mixed, 1), FaceOf(mixed, 0));
   EXPECT_NE(GlyphOf(mixed, 1).index, 0u);
 }

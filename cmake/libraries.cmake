@@ -10,7 +10,8 @@ target_link_libraries(zantrix_libraries INTERFACE PkgConfig::SYSTEM Boost::heade
                                                   Threads::Threads)
 target_compile_definitions(zantrix_libraries INTERFACE GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED VARNOK_LOG_DEBUG)
 if(ZANTRIX_SANITIZE MATCHES "address")
-  target_sources(zantrix_libraries INTERFACE ${CMAKE_CURRENT_LIST_DIR}/keep_libraries_loaded.cpp)
+  target_sources(zantrix_libraries INTERFACE ${CMAKE_CURRENT_LIST_DIR}/keep_libraries_loaded.cpp
+                                              ${CMAKE_CURRENT_LIST_DIR}/library_leaks.cpp)
 endif()
 
 set(ZANTRIX_COMMON_HEADERS

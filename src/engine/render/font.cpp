@@ -42,15 +42,32 @@ Font::Font() : primary(Typeface::FindInstalled(kPrimaryFile)), fallback(Typeface
 
 Font::~Font() = default;
 
-Font::Glyph& Font::Find(char32_t character) {
-  Glyph& glyph = glyphs[character];
-  if (glyph.face) return glyph;
-  glyph.face = fallback && primary->GlyphOf(character) == 0 ? fallback.get() : primary.get();
-  glyph.index = glyph.face->GlyphOf(character);
-  glyph.advance = glyph.face->Advance(glyph.index);
-  // The font's own space is so narrow that the outlines of two words run together.
-  constexpr float kSpaceStretch = 1.45f;
-  if (character == U' ') glyph.advance *= kSpaceStretch;
+const platform::Typeface& Font::FaceFor(char32_t character) {
+  const auto known = faces.find(character);
+  if (known != faces.end()) return *known->second;
+  const Typeface* face = FindFaceFor(character);
+  faces.emplace(character, face);
+  return *face;
+}
+
+const Typeface* Font::FindFaceFor(char32_t character) {
+  if (primary->Has(character)) return primary.get();
+  if (fallback && fallback->Has(character)) return fallback.get();
+  for (const std::unique_ptr<Typeface>& face : found) {
+    if (face->Has(character)) return face.get();
+  }
+  std::unique_ptr<Typeface> covering = Typeface::FindCovering(character);
+  if (!covering) return primary.get();
+  // A font that the system names for this character may be one that is open already.
+  for (const std::unique_ptr<Typeface>& face : found) {
+    if (face->Path() == covering->Path() && face->Index() == covering->Index()) return face.get();
+  }
+  return found.emplace_back(std::move(covering)).get();
+}
+
+Font::Glyph& Font::Find(const Typeface& face, unsigned index) {
+  Glyph& glyph = glyphs[&face][index];
+  if (!glyph.face) glyph = {&face, index};
   return glyph;
 }
 

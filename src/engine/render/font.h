@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/atlas.h"
 
@@ -11,7 +12,8 @@ class Typeface;
 
 namespace engine {
 
-/// The game's font, with a fallback for the characters that it lacks. Lengths are in ems.
+/// The game's font, with a fallback for the characters that it lacks, and any installed font for those that both
+/// lack. Lengths are in ems.
 ///
 /// A glyph is kept once, as a field of distances to its edge, from which any size and any outline is drawn.
 class Font {
@@ -22,7 +24,6 @@ class Font {
   struct Glyph {
     const platform::Typeface* face = nullptr;
     unsigned index = 0;
-    float advance = 0;
     /// Where its field lies from the pen; empty for a glyph without ink. Known once it has been drawn.
     Rect field;
     Atlas::Entry entry;
@@ -41,17 +42,27 @@ class Font {
   Font();
   ~Font();
 
+  /// The first of the game's fonts that has the character, else an installed font that has it, else the game's
+  /// font, which shows a gap.
+  const platform::Typeface& FaceFor(char32_t character);
+  const platform::Typeface& Primary() const { return *primary; }
   /// The reference lasts as long as the font.
-  Glyph& Find(char32_t character);
+  Glyph& Find(const platform::Typeface& face, unsigned index);
   float CapHeight() const { return capHeight; }
 
   static void Draw(DrawList& list, Glyph& glyph, Vec2 pen, const Brush& brush);
 
  private:
+  const platform::Typeface* FindFaceFor(char32_t character);
+
   std::unique_ptr<platform::Typeface> primary;
   std::unique_ptr<platform::Typeface> fallback;
+  /// Installed fonts found for characters that ours lack, in the order they were needed.
+  std::vector<std::unique_ptr<platform::Typeface>> found;
   float capHeight = 0;
-  std::unordered_map<char32_t, Glyph> glyphs;
+  std::unordered_map<char32_t, const platform::Typeface*> faces;
+  /// By face, then by index. Both levels keep their entries in place as they grow.
+  std::unordered_map<const platform::Typeface*, std::unordered_map<unsigned, Glyph>> glyphs;
 };
 
 }  // namespace engine

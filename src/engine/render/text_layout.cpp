@@ -4,6 +4,11 @@
 #include <array>
 #include <bit>
 #include <cctype>
+#include <cmath>
+#include <numeric>
+
+#include <fribidi.h>
+#include <hb.h>
 
 #include "engine/core/global.h"
 #include "platform/typeface.h"
@@ -35,7 +40,9 @@ char32_t TakeCharacter(std::string_view& text) {
     if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
     code = code << 6 | (text.front() & 0x3F);
   }
-  return code;
+  // Past the last character, or half of a pair that only UTF-16 has, is no character at all.
+  const bool valid = code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+  return valid ? code : kReplacement;
 }
 
 bool IsColor(std::string_view text) {
@@ -85,14 +92,65 @@ bool TakeTag(std::string_view& text, std::vector<Color>& open) {
 
 bool IsSpace(char32_t code) { return code == ' ' || code == '\t'; }
 
+/// Chinese and Japanese put no spaces between words, so a line may end between any two of their letters.
+bool IsWrittenWithoutSpaces(char32_t code) {
+  return (code >= 0x3040 && code <= 0x30FF) || (code >= 0x3400 && code <= 0x4DBF) ||
+         (code >= 0x4E00 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
+         (code >= 0x20000 && code <= 0x3FFFF);
+}
+
+/// Opening brackets and quotes stay with what follows them.
+bool Opens(char32_t code) {
+  return hb_unicode_general_category(hb_unicode_funcs_get_default(), code) ==
+         HB_UNICODE_GENERAL_CATEGORY_OPEN_PUNCTUATION;
+}
+
+/// A line of those scripts may end before a letter or an opening bracket of theirs, but never before the mark that
+/// ends a phrase, nor after an opening bracket.
+bool MayBreakBefore(char32_t before, char32_t next) {
+  const bool wideBracket = Opens(next) && ((next >= 0x3000 && next <= 0x303F) || (next >= 0xFF00 && next <= 0xFFEF));
+  return (IsWrittenWithoutSpaces(next) || wideBracket) && !IsSpace(before) && !Opens(before);
+}
+
 /// Controls, joiners, direction marks and variation selectors.
 bool IsInvisible(char32_t code) {
   return code < ' ' || (code >= 0x200B && code <= 0x200F) || (code >= 0xFE00 && code <= 0xFE0F) || code == 0xFEFF;
 }
 
-float Kerning(const Character& left, const Character& right) {
-  if (!left.glyph || !right.glyph || left.glyph->face != right.glyph->face) return 0;
-  return left.glyph->face->Kerning(left.glyph->index, right.glyph->index);
+/// The font's own space is so narrow that the outlines of two words run together.
+constexpr float kSpaceStretch = 1.45f;
+
+/// A mark belongs with the character before it, in its face where that face can draw it.
+bool IsMark(char32_t code) {
+  switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), code)) {
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+/// Whether the face draws the mark after the letter, alone or, as shaping will try first, in one with it.
+bool Draws(const platform::Typeface& face, char32_t letter, char32_t mark) {
+  hb_codepoint_t composed = 0;
+  return face.Has(mark) || (hb_unicode_compose(hb_unicode_funcs_get_default(), letter, mark, &composed) &&
+                            face.Has(static_cast<char32_t>(composed)));
+}
+
+/// Joiners, direction marks and the like steer the shaping of their neighbours and are never drawn, so they stay in
+/// the run they stand in, whatever the face.
+bool IsIgnorable(char32_t code) {
+  return IsInvisible(code) ||
+         hb_unicode_general_category(hb_unicode_funcs_get_default(), code) == HB_UNICODE_GENERAL_CATEGORY_FORMAT;
+}
+
+/// Common and inherited characters, such as spaces, digits and marks, take the script of the run they are in.
+std::optional<hb_script_t> ScriptOf(char32_t code) {
+  const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), code);
+  if (script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN) return std::nullopt;
+  return script;
 }
 
 }  // namespace
@@ -103,12 +161,74 @@ TextLayout::TextLayout(std::string_view text, bool richText) {
     if (richText && TakeTag(text, open)) continue;
     Character character{TakeCharacter(text)};
     if (IsSpace(character.code)) character.code = ' ';
-    if (!IsInvisible(character.code)) character.glyph = &Global<Font>().Find(character.code);
-    if (!characters.empty()) character.kerning = Kerning(characters.back(), character);
     if (!open.empty()) character.color = open.back();
     characters.push_back(character);
   }
+  bidiTypes.resize(characters.size(), FRIBIDI_TYPE_BS);
+  levels.resize(characters.size(), 0);
+  paragraphDirections.resize(characters.size(), FRIBIDI_PAR_LTR);
+  for (std::size_t begin = 0, end = 0; end <= characters.size(); ++end) {
+    if (end < characters.size() && characters[end].code != '\n') continue;
+    Shape(begin, end);
+    begin = end + 1;
+  }
   Wrap(0);
+}
+
+void TextLayout::Shape(std::size_t begin, std::size_t end) {
+  const auto length = static_cast<FriBidiStrIndex>(end - begin);
+  std::u32string codes(length, 0);
+  for (std::size_t i = begin; i < end; ++i) codes[i - begin] = characters[i].code;
+
+  // The paragraph reads in the direction of its first letter that has one.
+  const auto* unicode = reinterpret_cast<const FriBidiChar*>(codes.data());
+  std::vector<FriBidiBracketType> brackets(length);
+  fribidi_get_bidi_types(unicode, length, bidiTypes.data() + begin);
+  fribidi_get_bracket_types(unicode, length, bidiTypes.data() + begin, brackets.data());
+  FriBidiParType direction = FRIBIDI_PAR_ON;
+  if (length > 0 && fribidi_get_par_embedding_levels_ex(bidiTypes.data() + begin, brackets.data(), length, &direction,
+                                                        levels.data() + begin) == 0) {
+    std::fill_n(levels.begin() + static_cast<std::ptrdiff_t>(begin), length, 0);
+    direction = FRIBIDI_PAR_LTR;
+  }
+  const std::size_t through = std::min(end + 1, characters.size());
+  std::fill(paragraphDirections.begin() + static_cast<std::ptrdiff_t>(begin),
+            paragraphDirections.begin() + static_cast<std::ptrdiff_t>(through), direction);
+  if (end < characters.size()) levels[end] = FRIBIDI_DIR_TO_LEVEL(direction);
+
+  // A run ends where the face, the direction or the script changes.
+  Font& font = Global<Font>();
+  std::vector<const platform::Typeface*> faces(length);
+  for (std::size_t runBegin = begin; runBegin < end;) {
+    std::optional<hb_script_t> script;
+    std::size_t runEnd = runBegin;
+    for (; runEnd < end; ++runEnd) {
+      const char32_t code = characters[runEnd].code;
+      const platform::Typeface* before = runEnd > begin ? faces[runEnd - 1 - begin] : nullptr;
+      const bool clings =
+          before && (IsIgnorable(code) || (IsMark(code) && Draws(*before, characters[runEnd - 1].code, code)));
+      const platform::Typeface* face = clings ? before : IsIgnorable(code) ? &font.Primary() : &font.FaceFor(code);
+      faces[runEnd - begin] = face;
+      const std::optional<hb_script_t> own = ScriptOf(code);
+      if (runEnd > runBegin && (face != faces[runBegin - begin] || levels[runEnd] != levels[runBegin] ||
+                                (script && own && *own != *script))) {
+        break;
+      }
+      if (!script) script = own;
+    }
+    const platform::Typeface& face = *faces[runBegin - begin];
+    Run& run = runs.emplace_back(Run{runBegin, runEnd});
+    for (const platform::ShapedGlyph& shaped :
+         face.Shape(codes, runBegin - begin, runEnd - begin, FRIBIDI_LEVEL_IS_RTL(levels[runBegin]))) {
+      const std::size_t owner = begin + shaped.cluster;
+      Character& character = characters[owner];
+      if (IsInvisible(character.code)) continue;
+      const float advance = shaped.advance * (character.code == ' ' ? kSpaceStretch : 1);
+      character.advance += advance;
+      run.glyphs.push_back({&font.Find(face, shaped.index), advance, shaped.offset, owner});
+    }
+    runBegin = runEnd;
+  }
 }
 
 bool TextLayout::Wrap(float maxWidth) {
@@ -120,7 +240,9 @@ bool TextLayout::Wrap(float maxWidth) {
   while (line.end < characters.size()) {
     const Character& next = characters[line.end];
     const bool first = line.end == line.begin;
-    const float width = line.width + (first ? 0 : next.kerning) + next.Advance();
+    const float width = line.width + next.advance;
+    const char32_t before = first ? 0 : characters[line.end - 1].code;
+    if (!first && MayBreakBefore(before, next.code)) toLastWord = line;
     if (next.code == '\n') {
       lines.push_back(line);
       line = toLastWord = {line.end + 1, line.end + 1};
@@ -131,13 +253,82 @@ bool TextLayout::Wrap(float maxWidth) {
       while (IsSpace(characters[resume].code)) ++resume;
       line = toLastWord = {resume, resume};
     } else {
-      if (!first && IsSpace(next.code) && !IsSpace(characters[line.end - 1].code)) toLastWord = line;
+      if (!first && IsSpace(next.code) && !IsSpace(before)) toLastWord = line;
       line = {line.begin, line.end + 1, width};
       if (!first && next.code == '-') toLastWord = line;
     }
   }
   lines.push_back(line);
+  drawn.clear();
+  for (Line& each : lines) LineUp(each);
   return wordsWhole;
+}
+
+void TextLayout::LineUp(Line& line) {
+  line.drawnBegin = line.drawnEnd = drawn.size();
+  const auto length = static_cast<FriBidiStrIndex>(line.end - line.begin);
+  if (length == 0) return;
+
+  // FriBidi puts the line's characters in the order they are seen, trailing spaces taking the paragraph's direction.
+  const auto from = static_cast<std::ptrdiff_t>(line.begin);
+  std::vector<FriBidiLevel> seen(levels.begin() + from, levels.begin() + from + length);
+  std::vector<FriBidiStrIndex> order(length);
+  std::iota(order.begin(), order.end(), 0);
+  if (fribidi_reorder_line(0, bidiTypes.data() + line.begin, length, 0, paragraphDirections[line.begin], seen.data(),
+                           nullptr, order.data()) == 0) {
+    std::iota(order.begin(), order.end(), 0);
+  }
+  for (std::size_t i = line.begin; i < line.end; ++i) {
+    characters[i].rightToLeft = FRIBIDI_LEVEL_IS_RTL(seen[i - line.begin]);
+    characters[i].x = NAN;
+  }
+
+  // Each stretch of one run that reads on in one direction is drawn with its shaped glyphs, in their order.
+  const auto runOf = [this](std::size_t character) {
+    return std::ranges::upper_bound(runs, character, {}, &Run::begin) - runs.begin() - 1;
+  };
+  float x = 0;
+  for (FriBidiStrIndex start = 0; start < length;) {
+    const std::size_t first = line.begin + order[start];
+    const auto run = runOf(first);
+    FriBidiStrIndex stop = start + 1;
+    const std::ptrdiff_t step = stop < length ? order[stop] - order[start] : 1;
+    while (stop < length && (step == 1 || step == -1) && order[stop] - order[stop - 1] == step &&
+           runOf(line.begin + order[stop]) == run) {
+      ++stop;
+    }
+    const auto [low, high] = std::minmax(first, line.begin + order[stop - 1]);
+    for (const Glyph& glyph : runs[run].glyphs) {
+      if (glyph.character < low || glyph.character > high) continue;
+      Character& owner = characters[glyph.character];
+      if (std::isnan(owner.x)) owner.x = x;
+      drawn.push_back({&glyph, x});
+      x += glyph.advance;
+    }
+    start = stop;
+  }
+  line.drawnEnd = drawn.size();
+
+  // A character without glyphs of its own stands where the caret after the one before it would.
+  for (std::size_t i = line.begin; i < line.end; ++i) {
+    if (!std::isnan(characters[i].x)) continue;
+    const Character* before = i > line.begin ? &characters[i - 1] : nullptr;
+    characters[i].x = !before ? 0 : before->rightToLeft ? before->x : before->x + before->advance;
+  }
+}
+
+float TextLayout::CaretX(std::size_t character) const {
+  for (const Line& line : lines) {
+    if (character > line.end) continue;
+    if (character < line.end) {
+      const Character& next = characters[character];
+      return next.rightToLeft ? next.x + next.advance : next.x;
+    }
+    if (line.begin == line.end) return 0;
+    const Character& last = characters[line.end - 1];
+    return last.rightToLeft ? last.x : last.x + last.advance;
+  }
+  return 0;
 }
 
 float TextLayout::Width() const { return std::ranges::max(lines, {}, &Line::width).width; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/global.h"
 #include "engine/core/time.h"
@@ -89,13 +90,16 @@ void InputField::Press(Key key) {
 void InputField::OnPointerDown(const PointerEvent& event) {
   if (Focused() != this) return Focus();
 
-  const Node& line = label->GetNode();
-  const float x = line.ToLocal(Vec3(event.position, 0)).x - line.LocalRect().min.x;
-  std::size_t offset = 0;
-  while (offset < value.size() && WidthUpTo(offset) + WidthUpTo(NextCharacter(value, offset)) < 2 * x) {
+  // The caret goes to the nearest place between characters, wherever the text's direction has put them.
+  const float x = label->GetNode().ToLocal(Vec3(event.position, 0)).x;
+  std::size_t nearest = 0;
+  float distance = std::abs(label->CaretX(0) - x);
+  for (std::size_t offset = 0, character = 0; offset < value.size();) {
     offset = NextCharacter(value, offset);
+    const float from = std::abs(label->CaretX(++character) - x);
+    if (from < distance) std::tie(nearest, distance) = std::pair(offset, from);
   }
-  MoveCaret(offset);
+  MoveCaret(nearest);
 }
 
 void InputField::OnLateUpdate() {
@@ -116,14 +120,16 @@ void InputField::MoveCaret(std::size_t offset) {
   Show();
 }
 
-float InputField::WidthUpTo(std::size_t offset) const {
-  return label->WidthOf(std::string_view(value).substr(0, offset));
+float InputField::CaretX() const {
+  const auto characters =
+      static_cast<std::size_t>(std::ranges::count_if(value.substr(0, caretOffset), BeginsCharacter));
+  return label->CaretX(characters) - label->GetNode().LocalRect().min.x;
 }
 
 void InputField::Show() {
   label->SetText(value);
   placeholder->SetActive(value.empty());
-  const float caretX = Focused() == this ? WidthUpTo(caretOffset) : 0;
+  const float caretX = Focused() == this ? CaretX() : 0;
   caret->SetAnchoredPosition({caretX, 0});
   Node& line = label->GetNode();
   line.SetAnchoredPosition({std::min(0.0f, line.Size().x - caretX), 0});

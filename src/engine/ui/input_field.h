@@ -43,7 +43,8 @@ class InputField : public Component, public IPointerDownHandler {
 
   void Replace(std::size_t from, std::size_t to, std::string_view text);
   void MoveCaret(std::size_t offset);
-  float WidthUpTo(std::size_t offset) const;
+  /// From the label's left edge.
+  float CaretX() const;
   void Show();
 
   /// Left-aligned and stretched over its parent, within which it slides to keep the caret in view.

@@ -44,14 +44,13 @@ float Fit(TextLayout& layout, const Fitting& fitting) {
 
 void DrawLine(DrawList& list, const TextLayout& layout, const TextLayout::Line& line, Vec2 pen,
               const Font::Brush& brush, bool tagged) {
-  for (std::size_t i = line.begin; i < line.end; ++i) {
-    const TextLayout::Character& character = layout.characters[i];
-    if (!character.glyph) continue;
+  for (std::size_t i = line.drawnBegin; i < line.drawnEnd; ++i) {
+    const TextLayout::Placed& placed = layout.drawn[i];
+    const TextLayout::Glyph& glyph = *placed.glyph;
+    const std::optional<Color>& color = layout.characters[glyph.character].color;
     Font::Brush own = brush;
-    if (tagged && character.color) own.color = character.color->WithAlpha(character.color->a * brush.color.a);
-    if (i > line.begin) pen.x += character.kerning * brush.size;
-    Font::Draw(list, *character.glyph, pen, own);
-    pen.x += character.Advance() * brush.size;
+    if (tagged && color) own.color = color->WithAlpha(color->a * brush.color.a);
+    Font::Draw(list, *glyph.glyph, pen + (Vec2(placed.x, 0) + glyph.offset) * brush.size, own);
   }
 }
 
@@ -118,6 +117,13 @@ std::vector<Rect> Text::Lines() const {
     boxes.push_back(LineBox(layout, line, GetNode().LocalRect()));
   }
   return boxes;
+}
+
+float Text::CaretX(std::size_t character) const {
+  const TextLayout& layout = Fitted();
+  std::size_t line = 0;
+  while (line + 1 < layout.lines.size() && character > layout.lines[line].end) ++line;
+  return LineBox(layout, line, GetNode().LocalRect()).min.x + layout.CaretX(character) * cache->fittedSize;
 }
 
 Rect Text::LineBox(const TextLayout& layout, std::size_t line, const Rect& rect) const {

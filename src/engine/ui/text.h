@@ -48,6 +48,9 @@ class Text : public Graphic {
   float FittedSize() const;
   /// The box of each line as it is drawn, from the top.
   std::vector<Rect> Lines() const;
+  /// Where a caret before the character stands, or after the last one for the number of characters; the text is
+  /// read without tags when it is rich. Right-to-left characters have their caret on their right.
+  float CaretX(std::size_t character) const;
 
  private:
   struct Cache;

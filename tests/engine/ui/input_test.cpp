@@ -6,6 +6,7 @@
 #include "drive/widgets.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "support/fixtures.h"
 
 namespace zantrix {
@@ -142,6 +143,40 @@ TEST_F(InputTest, AFieldEditsWholeCharactersUpToItsLimitAndReportsTheEnd) {
   Tap(driver, "Name");
   TapAt(driver, {10, 10});
   EXPECT_THAT(Heard(), ElementsAre("end Zoñ€"));
+}
+
+TEST_F(InputTest, AFieldsCaretBlinksAtTheInsertionPointInEitherDirection) {
+  Node& screen = Screen("{name: Name, use: Kit/InputField}", {});
+  Node& caret = *screen.Find("Caret");
+  const Text& label = *screen.Find("Text")->Get<Text>();
+  const auto caretX = [&] { return caret.AnchoredPosition().x; };
+  EXPECT_FALSE(caret.ActiveSelf());
+
+  Tap(driver, "Name");
+  EXPECT_TRUE(caret.ActiveSelf());
+  driver.Wait(0.6);
+  EXPECT_FALSE(caret.ActiveSelf()) << "it blinks";
+  driver.Wait(0.5);
+  EXPECT_TRUE(caret.ActiveSelf());
+
+  TypeText(driver, "ab");
+  const float ab = label.WidthOf("ab");
+  EXPECT_NEAR(caretX(), ab, 1);
+  Input::QueueKey(Key::Left);
+  driver.Step();
+  EXPECT_NEAR(caretX(), label.WidthOf("a"), 1);
+  EXPECT_TRUE(caret.ActiveSelf()) << "a moved caret shows at once";
+
+  // Hebrew reads from the right, so the caret after its last letter stands on the left.
+  for (const Key key : {Key::End, Key::Backspace, Key::Backspace}) Input::QueueKey(key);
+  TypeText(driver, "אבג");
+  EXPECT_NEAR(caretX(), 0, 1);
+  Input::QueueKey(Key::Home);
+  driver.Step();
+  EXPECT_NEAR(caretX(), label.WidthOf("אבג"), 1);
+  Input::QueueKey(Key::Right);
+  driver.Step();
+  EXPECT_NEAR(caretX(), label.WidthOf("בג"), 1);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/global.h"
+#include "engine/core/utf16.h"
 #include "engine/render/text_layout.h"
+#include "platform/typeface.h"
 #include "support/fixtures.h"
 
 namespace engine {
@@ -16,15 +19,44 @@ class TextTest : public zantrix::SceneTest {
     return *node.Get<Text>();
   }
 
-  /// The lines of an ASCII text that is wrapped to the width of `widest`, with a bar after each.
+  /// The lines of a text of the first plane that is wrapped to the width of `widest`, with a bar after each.
   static std::string Wrapped(std::string_view text, std::string_view widest) {
     TextLayout layout(text, false);
     layout.Wrap(TextLayout(widest, false).Width());
     std::string lines;
     for (const TextLayout::Line& line : layout.lines) {
-      lines += fmt::format("{}|", text.substr(line.begin, line.end - line.begin));
+      for (std::size_t i = line.begin; i < line.end; ++i) {
+        lines += FromUtf16(std::u16string(1, static_cast<char16_t>(layout.characters[i].code)));
+      }
+      lines += '|';
     }
     return lines;
+  }
+
+  static const TextLayout::Glyph& FirstGlyph(const TextLayout& layout, std::size_t character) {
+    for (const TextLayout::Run& run : layout.runs) {
+      for (const TextLayout::Glyph& glyph : run.glyphs) {
+        if (glyph.character == character) return glyph;
+      }
+    }
+    throw std::out_of_range("no glyph");
+  }
+  static const Font::Glyph& GlyphOf(const TextLayout& layout, std::size_t character) {
+    return *FirstGlyph(layout, character).glyph;
+  }
+  static const platform::Typeface* FaceOf(const TextLayout& layout, std::size_t character) {
+    return GlyphOf(layout, character).face;
+  }
+
+  /// The characters of a line in the order their glyphs are drawn, from the left.
+  static std::u32string Seen(const TextLayout& layout, std::size_t line = 0) {
+    std::u32string seen;
+    std::optional<std::size_t> last;
+    for (std::size_t i = layout.lines[line].drawnBegin; i < layout.lines[line].drawnEnd; ++i) {
+      const std::size_t character = layout.drawn[i].glyph->character;
+      if (std::exchange(last, character) != character) seen += layout.characters[character].code;
+    }
+    return seen;
   }
 };
 
@@ -36,18 +68,81 @@ TEST_F(TextTest, WrapsBetweenWordsAndSplitsOnlyWhatCannotFit) {
   EXPECT_EQ(Wrapped("a 0000000", "000"), "a|000|000|0|");
   EXPECT_EQ(Wrapped("WW", "i"), "W|W|");
   EXPECT_EQ(Wrapped("", "i"), "|");
+
+  // Chinese and Japanese break between letters, but keep a phrase's closing mark and a bracket with their letters.
+  EXPECT_EQ(Wrapped("中文字幕", "中文"), "中文|字幕|");
+  EXPECT_EQ(Wrapped("今日は。「晴れ」", "今日は"), "今日|は。|「晴|れ」|");
+  EXPECT_EQ(Wrapped("Hi 中文", "Hi 中"), "Hi 中|文|");
 }
 
 TEST_F(TextTest, KernsFallsBackAndSurvivesBadBytes) {
   const Text& text = Make("size: 100");
   EXPECT_LT(text.WidthOf("AV"), text.WidthOf("A") + text.WidthOf("V") - 1);
 
-  const TextLayout mixed("aЖ\xE2\x82z\xFF", false);
+  const TextLayout mixed("aЖ\xE2\x82z\xFF\xF4\x90\x80\x80\xED\xA0\x80", false);
   std::u32string codes;
   for (const auto& character : mixed.characters) codes += character.code;
-  EXPECT_EQ(codes, U"aЖ\uFFFDz\uFFFD");
-  EXPECT_NE(mixed.characters[1].glyph->face, mixed.characters[0].glyph->face);
-  EXPECT_NE(mixed.characters[1].glyph->index, 0u);
+  EXPECT_EQ(codes, U"aЖ\uFFFDz\uFFFD\uFFFD\uFFFD");
+  EXPECT_NE(FaceOf(mixed, 1), FaceOf(mixed, 0));
+  EXPECT_NE(GlyphOf(mixed, 1).index, 0u);
+}
+
+TEST_F(TextTest, FindsAnInstalledFontForEveryScriptThatOursLack) {
+  const platform::Typeface& ours = Global<Font>().Primary();
+  for (const std::string_view sample : {"中", "あ", "한", "क", "ก", "ש", "ع", "Ω"}) {
+    const TextLayout layout(sample, false);
+    const Font::Glyph& glyph = GlyphOf(layout, 0);
+    EXPECT_NE(glyph.index, 0u) << sample;
+    EXPECT_FALSE(glyph.face->Outline(glyph.index).empty()) << sample;
+  }
+  const TextLayout cjk("中あ한", false);
+  EXPECT_NE(FaceOf(cjk, 0), &ours);
+  EXPECT_EQ(FaceOf(cjk, 1), FaceOf(cjk, 0)) << "one font found serves the characters it has";
+
+  // Vowel points and tone marks are drawn by their letter's face, in one run with it.
+  for (const std::string_view marked : {"שָׁלוֹם", "مَرْحَبًا", "ที่นี่", "e\u0301\u200D"}) {
+    const TextLayout layout(marked, false);
+    EXPECT_EQ(layout.runs.size(), 1u) << marked;
+  }
+}
+
+TEST_F(TextTest, JoinsArabicAndLaysRightToLeftLinesOutFromTheRight) {
+  const std::string_view word = "محمد";
+  const TextLayout joined(word, false);
+  std::size_t character = 0;
+  for (std::size_t at = 0; at < word.size(); at += 2, ++character) {
+    EXPECT_NE(GlyphOf(joined, character).index, GlyphOf(TextLayout(word.substr(at, 2), false), 0).index)
+        << "letter " << character << " keeps its lone form";
+  }
+  EXPECT_EQ(Seen(joined), U"دمحم");
+  EXPECT_GT(joined.characters[0].x, joined.characters[3].x);
+  EXPECT_TRUE(joined.characters[0].rightToLeft);
+
+  // A vowel sign that is written after its consonant is drawn before it.
+  const TextLayout syllable("कि", false);
+  const unsigned consonant = GlyphOf(TextLayout("क", false), 0).index;
+  ASSERT_EQ(syllable.drawn.size(), 2u);
+  EXPECT_NE(syllable.drawn[0].glyph->glyph->index, consonant);
+  EXPECT_EQ(syllable.drawn[1].glyph->glyph->index, consonant);
+}
+
+TEST_F(TextTest, OrdersEachLineOfMixedDirections) {
+  const std::pair<std::string_view, std::u32string_view> cases[] = {
+      {"abc אבג def", U"abc גבא def"},
+      {"אבג abc 12", U"abc 12 גבא"},
+      // Brackets that a right-to-left run takes are drawn mirrored, so these read "(1) םולש" and "(םלוע) םולש".
+      {"Zoë שלום (1)", U"Zoë )1( םולש"},
+      {"שלום (עולם)", U")םלוע( םולש"},
+      {"אב\ncd", U"בא"},
+  };
+  for (const auto& [text, seen] : cases) EXPECT_EQ(Seen(TextLayout(text, false)), seen) << text;
+
+  // Wrapped, each line is ordered by itself, and the paragraph's first word stays on its right.
+  TextLayout wrapped("אחת שתיים שלוש", false);
+  wrapped.Wrap(TextLayout("אחת שתיים", false).Width());
+  ASSERT_EQ(wrapped.lines.size(), 2u);
+  EXPECT_EQ(Seen(wrapped, 0), U"םייתש תחא");
+  EXPECT_EQ(Seen(wrapped, 1), U"שולש");
 }
 
 TEST_F(TextTest, ColourTagsNestTakeNoRoomAndCanBeSwitchedOff) {

@@ -51,6 +51,7 @@ class DailyTasks : public LevelTest {
     return badge->ActiveSelf() ? badge->GetInChildren<Text>()->GetText() : "";
   }
   static Ref<Node> InPopup(std::string_view path) { return PopUp::Get<DailyTaskPopup>()->GetNode().Find(path); }
+  static std::string Countdown() { return InPopup("Time")->Get<Text>()->GetText(); }
   static std::string Stars() { return InPopup("StarCount")->Get<Text>()->GetText(); }
   static std::vector<std::string> Rows() {
     std::vector<std::string> rows;
@@ -247,6 +248,20 @@ TEST_F(DailyTasks, TheDayEndsAtUtcMidnightWithThePopupOpen) {
   Win(5);
   Open();
   EXPECT_EQ(Database::Coin(), coins + 50);
+}
+
+TEST_F(DailyTasks, AfterTheClockIsPutBackTheCountdownShowsTheWaitForTheDayAlreadyUsed) {
+  StartPastTheTutorial();
+  Win(1);
+  // Monday's tasks start afresh at midnight after Monday, 39 hours away, whatever the clock says.
+  Restart(-24h);
+  Open();
+  EXPECT_THAT(Countdown(), testing::MatchesRegex("1d:1[45]h"));
+  Close();
+
+  Restart(24h);
+  Open();
+  EXPECT_THAT(Countdown(), testing::MatchesRegex("1[45]h:[0-9]{2}m"));
 }
 
 }  // namespace

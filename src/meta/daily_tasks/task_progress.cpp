@@ -73,6 +73,8 @@ void PlayerDailyTaskDataManager::OnCreate() {
 
 void DailyTaskManager::CheckNewDay() { kReset.Apply(); }
 
+const DailyReset& DailyTaskManager::Day() { return kReset; }
+
 void DailyTaskManager::OnCreate() {
   SerializedSingleton::OnCreate();
   countdown->RegistryExpireTime({this, CheckNewDay});

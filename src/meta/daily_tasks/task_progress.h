@@ -5,6 +5,7 @@
 namespace zantrix {
 
 class MonoCountdown;
+struct DailyReset;
 struct PlayerDailyTaskData;
 
 /// A power-up, as the daily tasks count it.
@@ -36,6 +37,8 @@ class DailyTaskManager : public SerializedSingleton<DailyTaskManager> {
   /// Clears progress, stars and chests when they are of another day. Everything that uses them calls it first.
   /// A chest that was reached and not opened is paid.
   static void CheckNewDay();
+  /// The day to which progress, stars and chests belong.
+  static const DailyReset& Day();
 
  private:
   void OnCreate() override;

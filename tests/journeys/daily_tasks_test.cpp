@@ -173,12 +173,13 @@ TEST_F(DailyTasks, LeavingBeforeTheBarIsFullLosesNoChest) {
   Win(5);
   Tap(game, "Tasks");
   game.Wait(1);
+  // The stars are stored and the chest that they reach is paid as the game comes back, as it would have been.
   game.CrashAndRestart();
   game.Settle();
-  EXPECT_EQ(Database::Coin(), coins);
-  Open();
   EXPECT_EQ(Database::Coin(), coins + 50);
   TakeReward();
+  Open();
+  EXPECT_EQ(Database::Coin(), coins + 50);
   Close();
 
   // All that remains is done, and the popup is closed as it opens.

@@ -17,11 +17,15 @@ Routine ShowAtHome(GiftPackage package) {
   RewardDisplayUtility::Show(package);
 }
 
-void ClearDay() {
-  // Stars are stored before their chest opens, and a quit or midnight may have come in between.
+/// Stars are stored before their chest opens, and a kill or midnight may have come in between.
+void PayOwedChests() {
   if (const TaskChests& chests = DailyTaskDataManager::Chests(); chests.AnyOwed()) {
     engine::StartRoutine(Owner::App(), ShowAtHome(chests.PayOwed()));
   }
+}
+
+void ClearDay() {
+  PayOwedChests();
   // The stars go before the count of opened chests: in no saved state is a chest due a second time.
   Database::SetPlayerDailyTaskData({});
   Database::SetCurrentStar(0);
@@ -74,6 +78,13 @@ void PlayerDailyTaskDataManager::OnCreate() {
 void DailyTaskManager::CheckNewDay() { kReset.Apply(); }
 
 const DailyReset& DailyTaskManager::Day() { return kReset; }
+
+void DailyTaskManager::OnEnable() {
+  CheckNewDay();
+  // No fill runs on the home screen as it wakes: one that stopped short, killed with the game or with the scene that it
+  // ran in, has left its chest to be opened here.
+  PayOwedChests();
+}
 
 void DailyTaskManager::OnCreate() {
   SerializedSingleton::OnCreate();

@@ -42,7 +42,7 @@ class DailyTaskManager : public SerializedSingleton<DailyTaskManager> {
 
  private:
   void OnCreate() override;
-  void OnEnable() override { CheckNewDay(); }
+  void OnEnable() override;
 
   Ref<MonoCountdown> countdown;
 

@@ -35,10 +35,7 @@ const TaskChests& DailyTaskDataManager::Chests() {
   return chests;
 }
 
-int DailyTaskDataManager::Star() {
-  DailyTaskManager::CheckNewDay();
-  return Database::CurrentStar();
-}
+int DailyTaskDataManager::Star() { return Database::CurrentStar(); }
 
 bool DailyTaskDataManager::Claim(const TaskData& task) {
   if (task.Status() != TaskStatus::Claimable) return false;

@@ -23,9 +23,14 @@ void ShowTutorial() {
 void DailyTaskPopup::OnCreate() {
   countdown->SetupTargetTime(std::make_unique<DailyResetTargetTime>(DailyTaskManager::Day()));
   countdown->StartCountDown();
-  countdown->RegistryExpireTime({this, [this] { starManager->OnNextDay(); }});
+  countdown->RegistryExpireTime({this, [this] { OnNextDay(); }});
   closeButton->onClick.Subscribe(this, [this] { PopUp::Hide(this); });
   tutorialButton->onClick.Subscribe(this, ShowTutorial);
+}
+
+void DailyTaskPopup::OnNextDay() {
+  DailyTaskManager::CheckNewDay();
+  starManager->OnNextDay();
 }
 
 void DailyTaskPopup::OnStart() {

@@ -35,6 +35,7 @@ void ClearDay() {
 constexpr DailyReset kReset{Database::DailyTaskDay, Database::SetDailyTaskDay, ClearDay};
 
 void SaveResult(int result) {
+  DailyTaskManager::CheckNewDay();
   PlayerDailyTaskData data = PlayerDailyTaskDataManager::GetData();
   data.resultStreak.push_back(result);
   Database::SetPlayerDailyTaskData(std::move(data));
@@ -42,12 +43,10 @@ void SaveResult(int result) {
 
 }  // namespace
 
-const PlayerDailyTaskData& PlayerDailyTaskDataManager::GetData() {
-  DailyTaskManager::CheckNewDay();
-  return Database::PlayerDailyTaskData();
-}
+const PlayerDailyTaskData& PlayerDailyTaskDataManager::GetData() { return Database::PlayerDailyTaskData(); }
 
 void PlayerDailyTaskDataManager::SaveItem(int value, ItemType itemType) {
+  DailyTaskManager::CheckNewDay();
   PlayerDailyTaskData data = GetData();
   switch (itemType) {
     case ItemType::Hammer:
@@ -74,6 +73,8 @@ void PlayerDailyTaskDataManager::OnCreate() {
   WinLoseManager::OnLose.Subscribe(this, SaveStreakLose);
   countdown->RegistryExpireTime({this, DailyTaskManager::CheckNewDay});
 }
+
+void PlayerDailyTaskDataManager::OnEnable() { DailyTaskManager::CheckNewDay(); }
 
 void DailyTaskManager::CheckNewDay() { kReset.Apply(); }
 

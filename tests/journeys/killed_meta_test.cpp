@@ -13,7 +13,7 @@ using engine::Json;
 /// Points of each sequence at which the game is killed, spread evenly from its start to its end.
 constexpr int kPoints = 16;
 
-/// Monday, which is day 83055 of the day numbers that the daily tasks store.
+/// Monday, which is day 83055 of the day numbers that the daily rewards and tasks store.
 const std::vector<std::string> kOptions = {"--seed", "1", "--now", "2027-01-04T09:00:00Z"};
 const std::vector<std::string> kFirstStart = {"settle"};
 /// The reward popup that a grant has opened, claimed, and its gifts flown to their counters.
@@ -33,6 +33,14 @@ std::vector<KillSequence> Sequences() {
        .prepare = kFirstStart,
        .lead = {"settle", "tap Daily", "settle"},
        .steps = Then({"tap Collect"}, kTakeReward)},
+      {.name = "DailyRewardByVideo",
+       .options = kOptions,
+       .preset = {"--record", "level=30", "--record", "coin=0", "--record", "dailyRewardDay=83055", "--record",
+                  "dailyRewardMilestone=2"},
+       .prepare = kFirstStart,
+       // Until a video is ready.
+       .lead = {"settle", "tap Daily", "settle", "wait 5"},
+       .steps = Then({"tap Collect", "wait 8"}, kTakeReward)},
       {.name = "WheelSpin",
        .options = kOptions,
        .preset = {"--record", "level=30", "--record", "winCount=5"},

@@ -99,6 +99,37 @@ TEST_P(KilledLevel, HoldsWhatAClosedGameHolds) {
   }
 }
 
+// The lose screen with the last life: whether the game heard a pause or not, the next start has taken the life, and
+// PLAY offers lives instead of the lost board.
+TEST(KilledLoseScreen, OwesItsLifeOnceAndNoFreeLevel) {
+  for (const bool paused : {false, true}) {
+    SCOPED_TRACE(paused ? "paused first" : "not paused");
+    TemporaryFolder folder;
+    std::vector<std::string> options = kOptions;
+    options.insert(
+        options.end(),
+        {"--record", "level=100", "--record",
+         R"(heartData={"heartCount":1,"targetRecoveryTime":{"years":2027,"months":1,"days":4,"hours":9,"minutes":10}})"});
+    {
+      DrivenGame game(folder.Path(), options);
+      for (const std::string& command : kPlayed) game.Run(command);
+      if (paused) game.Run("pause");
+      game.Kill();
+    }
+    for (int start = 0; start < 2; ++start) {
+      DrivenGame game(folder.Path(), kOptions);
+      game.Run("settle");
+      EXPECT_EQ(game.State()["record"]["gameData"]["heartData"]["heartCount"], 0);
+      game.Run("tap PLAY");
+      game.Run("settle");
+      const Json state = game.State();
+      EXPECT_EQ(state["scene"], "Home");
+      EXPECT_EQ(state["popups"], Json::parse(R"(["UIHome", "HeartInfoPopup"])"));
+      game.Quit();
+    }
+  }
+}
+
 std::vector<Point> Points() {
   std::vector<Point> points;
   for (const KillSequence& sequence : Sequences()) {

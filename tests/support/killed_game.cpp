@@ -133,16 +133,17 @@ void KillBench::Play(DrivenGame& game, long frames) const {
   }
 }
 
-AfterCut KillBench::Cut(long frames, bool killed) const {
+AfterCut KillBench::Cut(long frames, Ending ending) const {
   TemporaryFolder folder;
   std::filesystem::copy(prepared.Path(), folder.Path(), std::filesystem::copy_options::recursive);
   {
     DrivenGame game(folder.Path(), sequence.options);
     Play(game, frames);
-    if (killed) {
-      game.Kill();
-    } else {
+    if (ending == Ending::closed) {
       game.Quit();
+    } else {
+      if (ending == Ending::pausedAndKilled) game.Run("pause");
+      game.Kill();
     }
   }
   AfterCut after;

@@ -59,6 +59,16 @@ struct AfterCut {
   std::vector<std::string> analytics;
 };
 
+/// How a run is cut short.
+enum class Ending {
+  /// The game pauses and quits, as when the player closes it.
+  closed,
+  /// SIGKILL, with no pause first.
+  killed,
+  /// A pause, which on a phone is the last that a game hears, and then SIGKILL.
+  pausedAndKilled,
+};
+
 /// One sequence, prepared and measured once, to be cut at any frame.
 class KillBench {
  public:
@@ -71,9 +81,9 @@ class KillBench {
   /// its end.
   long Point(int index, int count) const;
 
-  /// Runs the sequence for `frames` frames on a copy of the prepared folder. Then kills the game (`killed`), or lets it
-  /// pause and quit as a player who closes it would, and starts it twice on the same folder.
-  AfterCut Cut(long frames, bool killed) const;
+  /// Runs the sequence for `frames` frames on a copy of the prepared folder, ends the game so, and starts it twice on
+  /// the same folder.
+  AfterCut Cut(long frames, Ending ending) const;
 
  private:
   /// Runs the lead and the steps up to `frames` into the sequence.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -96,24 +97,30 @@ struct Point {
 
 class KilledMeta : public testing::TestWithParam<Point> {};
 
-// A kill at any frame leaves the player holding what a player who closed the game at that frame holds, at the next
-// start and at the one after. Each sequence grants one reward or purchase, which such a player has whole or not at
-// all: what a kill cut short is finished as the game comes back, or was never begun.
+// A kill at any frame, with a pause first or without, leaves the player holding what a player who closed the game at
+// that frame holds, at the next start and at the one after. Each sequence grants one reward or purchase, which such a
+// player has whole or not at all: what was cut short is finished as the game comes back, or was never begun.
 TEST_P(KilledMeta, HoldsWhatAClosedGameHoldsAndAllOrNothingOfTheGrant) {
   const KillBench& bench = Bench(GetParam().sequence);
   const long frame = bench.Point(GetParam().index, kPoints);
   SCOPED_TRACE(testing::Message() << "killed at frame " << frame << " of " << bench.Length());
-  const AfterCut closed = bench.Cut(frame, false);
-  const AfterCut killed = bench.Cut(frame, true);
-  const Json held = Holdings(killed.first.at("record"));
-  EXPECT_EQ(held, Holdings(closed.first.at("record")));
-  EXPECT_EQ(Holdings(killed.second.at("record")), Holdings(closed.second.at("record")));
-  EXPECT_EQ(Holdings(killed.second.at("record")), held);
+  const AfterCut closed = bench.Cut(frame, Ending::closed);
+  const Json held = Holdings(closed.first.at("record"));
+  EXPECT_EQ(Holdings(closed.second.at("record")), held);
 
-  const Json before = Holdings(bench.Cut(0, false).first.at("record"));
-  const Json after = Holdings(bench.Cut(bench.Length(), false).first.at("record"));
+  const Json before = Holdings(bench.Cut(0, Ending::closed).first.at("record"));
+  const Json after = Holdings(bench.Cut(bench.Length(), Ending::closed).first.at("record"));
   EXPECT_TRUE(held == before || held == after)
       << held.dump() << "\nbefore: " << before.dump() << "\nafter: " << after.dump();
+
+  for (const Ending ending : {Ending::killed, Ending::pausedAndKilled}) {
+    SCOPED_TRACE(ending == Ending::killed ? "killed" : "paused and killed");
+    const AfterCut killed = bench.Cut(frame, ending);
+    EXPECT_EQ(Holdings(killed.first.at("record")), held);
+    EXPECT_EQ(Holdings(killed.second.at("record")), held);
+    EXPECT_TRUE(std::ranges::includes(closed.analytics, killed.analytics))
+        << testing::PrintToString(killed.analytics) << " beside " << testing::PrintToString(closed.analytics);
+  }
 }
 
 std::vector<Point> Points() {

@@ -113,6 +113,9 @@ void Database::SetWinCount(int value) { Store(&GameData::winCount, value); }
 const std::string& Database::WheelPrize() { return Progress().wheelPrize; }
 void Database::SetWheelPrize(std::string value) { Store(&GameData::wheelPrize, std::move(value)); }
 
+bool Database::PendingLoss() { return Progress().pendingLoss; }
+void Database::SetPendingLoss(bool value) { Store(&GameData::pendingLoss, value); }
+
 DateTime Database::FirstTimeDailyLogin() { return Progress().firstTimeDailyLogin; }
 void Database::SetFirstTimeDailyLogin(DateTime value) { Store(&GameData::firstTimeDailyLogin, DateTimeData(value)); }
 

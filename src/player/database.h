@@ -84,6 +84,11 @@ class Database {
   static const std::string& WheelPrize();
   static void SetWheelPrize(std::string value);
 
+  // Lives
+
+  static bool PendingLoss();
+  static void SetPendingLoss(bool value);
+
   // Daily rewards
 
   static DateTime FirstTimeDailyLogin();

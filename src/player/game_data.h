@@ -137,12 +137,14 @@ struct GameData {
   bool hasRated = false;
   /// The gift that a started spin has drawn and that is not yet paid, as JSON text; empty when none is owed.
   std::string wheelPrize;
+  /// A level was lost, and neither revived, retried nor paid for with a life yet.
+  bool pendingLoss = false;
 
   FIELDS(GameData, (), level, noAds, hexaPack, welcomePack, greetingPack, dailyPack, commonPack, superDailyPack,
          uiPackData, superHexBundle, playerPiggyBankData, firstTimeDailyLogin, swap, refresh, hammer,
          isCompetedHammerTutorial, isCompetedRefreshTutorial, isCompetedSwapTutorial, heartData, profile, coin,
          spinCount, winCount, playerDailyTaskData, dailyRewardMilestone, currentStar, dailyRewardDay, dailyTaskDay,
-         finishTaskList, unclaimedFinishTaskList, dailyTaskRewardMilestone, hasRated, wheelPrize)
+         finishTaskList, unclaimedFinishTaskList, dailyTaskRewardMilestone, hasRated, wheelPrize, pendingLoss)
 };
 
 }  // namespace zantrix

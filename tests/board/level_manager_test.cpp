@@ -100,7 +100,8 @@ TEST_F(LevelInProgress, ALostLevelCannotBeTakenUpAgainForFree) {
     return flags();
   };
   Play(Flower(""));
-  EXPECT_EQ(after(WinLoseManager::OnLose), std::pair(true, true));
+  // A saved board that is lost is no level in progress until it is revived.
+  EXPECT_EQ(after(WinLoseManager::OnLose), std::pair(false, true));
   EXPECT_EQ(after(ButtonBackToHome::OnBackHome), std::pair(false, true));
   EXPECT_EQ(after(ReviveController::OnRevive), std::pair(true, false));
   EXPECT_EQ(after(ButtonBackToHome::OnBackHome), std::pair(true, false));

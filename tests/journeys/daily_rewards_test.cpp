@@ -5,6 +5,7 @@
 #include "drive/videos.h"
 #include "drive/widgets.h"
 #include "engine/ui/text.h"
+#include "meta/daily_rewards/daily_rewards_popup.h"
 #include "player/database.h"
 #include "support/first_save.h"
 #include "support/fixtures.h"
@@ -31,6 +32,10 @@ class DailyRewardsJourney : public GameTest {
   }
   void SkipTo(Calendar::Instant moment) { Calendar::Skip(moment - Calendar::Now()); }
 
+  /// The time until the rewards start afresh, as the popup shows it.
+  static std::string Countdown() {
+    return PopUp::Get<DailyRewardsPopup>()->GetNode().Find("Countdown/Time")->Get<Text>()->GetText();
+  }
   /// Empty while it is hidden.
   static std::string Badge() {
     const auto count = FindWidget("Daily")->node->Find("Badge/Count");
@@ -119,6 +124,26 @@ TEST_F(DailyRewardsJourney, PuttingTheClockBackADayStartsNoDayAgain) {
   game.Restart(24h);
   game.Settle();
   EXPECT_EQ(Badge(), "5");
+}
+
+TEST_F(DailyRewardsJourney, AfterTheClockIsPutBackTheCountdownShowsTheWaitForTheDayAlreadyUsed) {
+  Driver& game = Start();
+  TapAndSettle("Daily");
+  ClaimFree();
+  TapAndSettle("Close");
+
+  // The rewards of Monday start afresh at midnight after Monday, 39 hours away, whatever the clock says.
+  game.Restart(-24h);
+  game.Settle();
+  TapAndSettle("Daily");
+  EXPECT_THAT(Countdown(), testing::MatchesRegex("1d:1[45]h"));
+  TapAndSettle("Close");
+
+  // Without a clock put back, it is the wait until the next midnight.
+  game.Restart(24h);
+  game.Settle();
+  TapAndSettle("Daily");
+  EXPECT_THAT(Countdown(), testing::MatchesRegex("1[45]h:[0-9]{2}m"));
 }
 
 TEST_F(DailyRewardsJourney, AVideoPaysOnlyWhenWatchedAndTakesNothingFromTheDayThatBeganMeanwhile) {

@@ -53,6 +53,7 @@ class DailyTasks : public LevelTest {
     return badge->ActiveSelf() ? badge->GetInChildren<Text>()->GetText() : "";
   }
   static Ref<Node> InPopup(std::string_view path) { return PopUp::Get<DailyTaskPopup>()->GetNode().Find(path); }
+  static std::string Countdown() { return InPopup("Time")->Get<Text>()->GetText(); }
   static std::string Stars() { return InPopup("StarCount")->Get<Text>()->GetText(); }
   static std::vector<std::string> Rows() {
     std::vector<std::string> rows;
@@ -188,12 +189,13 @@ TEST_F(DailyTasks, LeavingBeforeTheBarIsFullLosesNoChest) {
   Win(5);
   Tap(game, "Tasks");
   game.Wait(1);
+  // The stars are stored and the chest that they reach is paid as the game comes back, as it would have been.
   game.CrashAndRestart();
   game.Settle();
-  EXPECT_EQ(Database::Coin(), coins);
-  Open();
   EXPECT_EQ(Database::Coin(), coins + 50);
   TakeReward();
+  Open();
+  EXPECT_EQ(Database::Coin(), coins + 50);
   Close();
 
   // All that remains is done, and the popup is closed as it opens.
@@ -263,6 +265,20 @@ TEST_F(DailyTasks, TheDayEndsAtUtcMidnightWithThePopupOpen) {
   Win(5);
   Open();
   EXPECT_EQ(Database::Coin(), coins + 50);
+}
+
+TEST_F(DailyTasks, AfterTheClockIsPutBackTheCountdownShowsTheWaitForTheDayAlreadyUsed) {
+  StartPastTheTutorial();
+  Win(1);
+  // Monday's tasks start afresh at midnight after Monday, 39 hours away, whatever the clock says.
+  Restart(-24h);
+  Open();
+  EXPECT_THAT(Countdown(), testing::MatchesRegex("1d:1[45]h"));
+  Close();
+
+  Restart(24h);
+  Open();
+  EXPECT_THAT(Countdown(), testing::MatchesRegex("1[45]h:[0-9]{2}m"));
 }
 
 }  // namespace

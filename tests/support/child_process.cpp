@@ -1,6 +1,7 @@
 #include "support/child_process.h"
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <stdexcept>
 #include <system_error>
@@ -15,6 +16,7 @@ namespace zantrix {
 namespace {
 
 constexpr int kPatienceMilliseconds = 60'000;
+constexpr int kPollMilliseconds = 5;
 
 }  // namespace
 
@@ -42,9 +44,33 @@ ChildProcess::ChildProcess(std::vector<std::string> command) {
 }
 
 ChildProcess::~ChildProcess() {
-  kill(id, SIGKILL);
-  waitpid(id, nullptr, 0);
+  Kill();
   close(channel);
+}
+
+void ChildProcess::CloseInput() { shutdown(channel, SHUT_WR); }
+
+void ChildProcess::Kill() {
+  if (status) return;
+  kill(id, SIGKILL);
+  int raw = 0;
+  waitpid(id, &raw, 0);
+  status = -1;
+}
+
+int ChildProcess::Wait() {
+  if (status) return *status;
+  for (int waited = 0;; waited += kPollMilliseconds) {
+    int raw = 0;
+    const pid_t ended = waitpid(id, &raw, WNOHANG);
+    if (ended == id) {
+      status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+      return *status;
+    }
+    if (ended < 0) throw std::system_error(errno, std::generic_category(), "cannot wait for the child process");
+    if (waited >= kPatienceMilliseconds) throw std::runtime_error("the child process does not end");
+    usleep(kPollMilliseconds * 1000);
+  }
 }
 
 void ChildProcess::WriteLine(std::string_view line) {

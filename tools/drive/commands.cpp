@@ -94,7 +94,11 @@ const std::map<std::string_view, void (*)(Command&)> kCommands = {
        SaveScreenshot(c.Text());
        c.answer["drawCalls"] = Renderer::DrawCalls();
      }},
-    {"state", [](Command& c) { c.answer.update(DescribeState()); }},
+    {"state",
+     [](Command& c) {
+       c.answer.update(DescribeState());
+       c.answer["frame"] = c.driver.Frames();
+     }},
 };
 
 }  // namespace

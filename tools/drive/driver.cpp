@@ -36,6 +36,7 @@ void Driver::RunFrame(float seconds) {
   }
   const Clock::time_point start = Clock::now();
   application->Step(seconds);
+  ++frames;
   if (options.afterFrame) options.afterFrame(Clock::now() - start);
 }
 

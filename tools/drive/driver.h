@@ -68,6 +68,8 @@ class Driver {
 
   /// What the next restart will use.
   DriverOptions& Options() { return options; }
+  /// The frames run since the driver began, across restarts.
+  long Frames() const { return frames; }
 
  private:
   void Start();
@@ -78,6 +80,7 @@ class Driver {
   std::optional<TemporaryFolder> temporaryFolder;
   std::optional<Application> application;
   std::chrono::steady_clock::time_point nextFrameDue;
+  long frames = 0;
 };
 
 }  // namespace zantrix

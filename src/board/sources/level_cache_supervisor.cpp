@@ -5,33 +5,34 @@
 #include "level/end/button_retry.h"
 #include "level/end/revive_controller.h"
 #include "level/end/win_lose_manager.h"
+#include "player/database.h"
 
 namespace zantrix {
 namespace {
 
 constexpr auto kKeyHasSaved = "has_saved_level";
 
-struct PendingLoss {
-  bool pending = false;
-};
-
-void SetInLoseProgress(bool value) { Global<PendingLoss>().pending = value; }
+void SetInLoseProgress(bool value) {
+  if (Database::PendingLoss() != value) Database::SetPendingLoss(value);
+}
 
 }  // namespace
 
-bool LevelCacheSupervisor::HasSave() { return Preferences::GetBool(kKeyHasSaved); }
+bool LevelCacheSupervisor::HasSave() { return Preferences::GetBool(kKeyHasSaved) && !InLoseProgress(); }
 
 void LevelCacheSupervisor::SetHasSave(bool value) { Preferences::SetBool(kKeyHasSaved, value); }
 
-bool LevelCacheSupervisor::InLoseProgress() { return Global<PendingLoss>().pending; }
+bool LevelCacheSupervisor::InLoseProgress() { return Database::PendingLoss(); }
+
+void LevelCacheSupervisor::SettleLoss() { SetInLoseProgress(false); }
 
 void LevelCacheSupervisor::OnCreate() {
-  SetInLoseProgress(false);
+  // A loss that is still pending here was left by a killed game; the lives consumer charges it.
   WinLoseManager::OnLose.Subscribe(this, [] { SetInLoseProgress(true); });
-  ReviveController::OnRevive.Subscribe(this, [] { SetInLoseProgress(false); });
+  ReviveController::OnRevive.Subscribe(this, SettleLoss);
   ButtonRetry::OnRetry.Subscribe(this, [] {
-    SetInLoseProgress(false);
     SetHasSave(false);
+    SettleLoss();
   });
   ButtonBackToHome::OnBackHome.Subscribe(this, Leave);
 }

@@ -5,13 +5,19 @@
 namespace zantrix {
 
 /// Keeps track of whether a level in progress is saved, and of whether a loss is pending.
+///
+/// A pending loss is kept in the player's record, so that a game killed on the lose screen still owes its life at the
+/// next start, and so that a lost board never counts as a level in progress.
 class LevelCacheSupervisor : public Component {
  public:
   /// While true, the player may enter the level without a life.
   static bool HasSave();
   static void SetHasSave(bool value);
-  /// The level is lost, and neither revived nor retried yet.
+  /// The level is lost, and neither revived, retried nor paid for yet.
   static bool InLoseProgress();
+  /// Ends a pending loss: it is revived or paid for. Ending one that is paid for with a life belongs in the same save
+  /// as the life.
+  static void SettleLoss();
 
  private:
   void OnCreate() override;

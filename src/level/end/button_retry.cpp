@@ -6,6 +6,7 @@
 #include "level/end/win_lose_logger.h"
 #include "meta/lives/heart_info_popup.h"
 #include "meta/lives/heart_system.h"
+#include "player/user_data_manager.h"
 
 namespace zantrix {
 
@@ -20,7 +21,8 @@ void ButtonRetry::OnClick() {
 
 void ButtonRetry::Retry() {
   WinLoseLogger::Instance().LogLose();
-  OnRetry.Raise();
+  // The life and the end of a pending loss are one save, so that a kill never charges the loss again.
+  UserDataManager::Instance().SaveAsOne([] { OnRetry.Raise(); });
   const Ref<LevelManager> manager = LevelManager::Instance();
   // The life is spent, so the level is over even if the game is left before the next one is in.
   manager->SetStopCheckQueue(true);

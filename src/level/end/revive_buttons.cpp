@@ -1,5 +1,6 @@
 #include "level/end/revive_buttons.h"
 
+#include "board/sources/level_cache_supervisor.h"
 #include "engine/ui/text.h"
 #include "framework/popups/popup.h"
 #include "level/end/revive_controller.h"
@@ -8,6 +9,7 @@
 #include "meta/coins/coin_manager.h"
 #include "meta/home/ad_notify.h"
 #include "player/database.h"
+#include "player/user_data_manager.h"
 #include "sdk/ads/ad_services.h"
 #include "sdk/config/game_configs.h"
 #include "shop/screen/ui_shop.h"
@@ -21,6 +23,8 @@ bool Offered() { return !WayOut::Taken() && ReviveController::CanRevive(); }
 
 Callback HideAndRevive(Ref<Node> popUp) {
   return WayOut::Once(popUp, [popUp] {
+    // Paid for: the life is spared even if the game is gone before the bombs fly.
+    LevelCacheSupervisor::SettleLoss();
     const Ref<ReviveController> controller = ReviveController::Instance();
     controller->ReviveAfter(PopUp::Hide(popUp));
   });
@@ -38,7 +42,13 @@ void ButtonReviveWithCoin::OnEnable() { priceText->SetText(FormatAmount(Price())
 void ButtonReviveWithCoin::OnClick() {
   if (!Offered()) return;
   ICoinManager& coins = Service<ICoinManager>::Impl();
-  if (coins.CheckAndSpendCoin(Price(), "lose", "lose_revive")) {
+  bool paid = false;
+  // The coins and the spared life are one save.
+  UserDataManager::Instance().SaveAsOne([&] {
+    paid = coins.CheckAndSpendCoin(Price(), "lose", "lose_revive");
+    if (paid) LevelCacheSupervisor::SettleLoss();
+  });
+  if (paid) {
     coins.OnCoinChange();
     HideAndRevive(popUp)();
   } else {

@@ -12,17 +12,41 @@ namespace {
 
 /// The reward that was ready when its button was tapped. It depends on no view, since a video may come in between.
 struct PendingClaim {
-  void operator()() const {
+  /// What became of the reward while the player paid for it.
+  enum class Outcome {
+    /// It is the day's ready reward still.
+    StillReady,
+    /// A new day began, as a video ran over midnight.
+    DayEnded,
+    /// Another claim took it first.
+    AlreadyClaimed,
+  };
+
+  Outcome Check() const {
+    // This starts the new day if one is due, which moves the stored day on.
     const int claimed = DailyRewardsClaimedToday();
+    if (day != Database::DailyRewardDay()) return Outcome::DayEnded;
+    return claimed == milestone ? Outcome::StillReady : Outcome::AlreadyClaimed;
+  }
+
+  void operator()() const {
     const auto manager = DailyRewardManager::Instance();
-    const bool dayEnded = day != Database::DailyRewardDay();
-    if (!dayEnded && claimed != milestone) return;
-    // A video that ran over midnight pays what it promised, and takes nothing from the new day.
-    UserDataManager::Instance().SaveAsOne([&] {
-      if (!dayEnded) Database::SetDailyRewardMilestone(milestone + 1);
-      gift->ClaimGift(where);
-    });
-    if (manager) dayEnded ? manager->Initialize() : manager->OnClaimReward();
+    switch (Check()) {
+      case Outcome::StillReady:
+        UserDataManager::Instance().SaveAsOne([&] {
+          Database::SetDailyRewardMilestone(milestone + 1);
+          gift->ClaimGift(where);
+        });
+        if (manager) manager->OnClaimReward();
+        break;
+      case Outcome::DayEnded:
+        // It pays what it promised, and takes nothing from the new day.
+        UserDataManager::Instance().SaveAsOne([&] { gift->ClaimGift(where); });
+        if (manager) manager->Initialize();
+        break;
+      case Outcome::AlreadyClaimed:
+        return;
+    }
     RewardDisplayUtility::Show(Gifts{gift});
   }
 

@@ -34,6 +34,8 @@ void DailyRewardElement::OnClaimReward() {
 
 void DailyRewardManager::OnCreate() {
   SerializedSingleton::OnCreate();
+  countdown->SetupTargetTime(std::make_unique<DailyResetTargetTime>(kReset));
+  countdown->StartCountDown();
   countdown->RegistryExpireTime({this, [this] { Initialize(); }});
 }
 

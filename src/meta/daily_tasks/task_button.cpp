@@ -6,15 +6,25 @@
 #include "meta/daily_tasks/star_manager.h"
 #include "meta/daily_tasks/task_catalogue.h"
 #include "meta/daily_tasks/task_popups.h"
+#include "meta/daily_tasks/task_progress.h"
 #include "meta/time/countdown.h"
 
 namespace zantrix {
 
-void DailyTaskButton::OnClick() { PopUp::Show<DailyTaskPopup>(); }
+void DailyTaskButton::OnClick() {
+  // Before the popup's bar and list wake and read the day.
+  DailyTaskManager::CheckNewDay();
+  PopUp::Show<DailyTaskPopup>();
+}
 
 void DailyTaskNotification::OnCreate() {
-  countdown->RegistryExpireTime({this, [this] { Recount(); }});
+  countdown->RegistryExpireTime({this, [this] { OnNextDay(); }});
   DailyTaskStarManager::onClaimStar.Subscribe(this, [this] { Recount(); });
+}
+
+void DailyTaskNotification::OnNextDay() {
+  DailyTaskManager::CheckNewDay();
+  Recount();
 }
 
 void DailyTaskNotification::Recount() {

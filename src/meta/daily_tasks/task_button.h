@@ -23,7 +23,9 @@ class DailyTaskButton : public Component, public IClickHandler {
 class DailyTaskNotification : public Component {
  private:
   void OnCreate() override;
-  void OnEnable() override { Recount(); }
+  void OnEnable() override { OnNextDay(); }
+  /// Counts after starting a new day if one is due.
+  void OnNextDay();
   void Recount();
 
   Ref<Node> finishTaskBase;

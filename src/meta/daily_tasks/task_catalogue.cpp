@@ -4,6 +4,8 @@
 
 #include "engine/assets/assets.h"
 #include "player/database.h"
+#include "player/game_data.h"
+#include "player/user_data_manager.h"
 
 namespace zantrix {
 namespace {
@@ -35,16 +37,16 @@ const TaskChests& DailyTaskDataManager::Chests() {
   return chests;
 }
 
-int DailyTaskDataManager::Star() {
-  DailyTaskManager::CheckNewDay();
-  return Database::CurrentStar();
-}
+int DailyTaskDataManager::Star() { return Database::CurrentStar(); }
 
 bool DailyTaskDataManager::Claim(const TaskData& task) {
   if (task.Status() != TaskStatus::Claimable) return false;
-  // One save holds both the claim and its stars.
-  Database::PlayerDailyTaskData().claimedTasks.push_back(task.taskId);
-  Database::SetCurrentStar(Database::CurrentStar() + task.star);
+  PlayerDailyTaskData today = Database::PlayerDailyTaskData();
+  today.claimedTasks.push_back(task.taskId);
+  UserDataManager::Instance().SaveAsOne([&] {
+    Database::SetPlayerDailyTaskData(std::move(today));
+    Database::SetCurrentStar(Database::CurrentStar() + task.star);
+  });
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "meta/daily_tasks/star_manager.h"
 #include "meta/daily_tasks/task_element.h"
 #include "meta/daily_tasks/task_popups.h"
+#include "meta/daily_tasks/task_progress.h"
 #include "meta/time/countdown.h"
 
 namespace zantrix {
@@ -41,6 +42,7 @@ void TaskListBoard::OnDisable() {
 }
 
 void TaskListBoard::OnNextDay() {
+  DailyTaskManager::CheckNewDay();
   ResetBoard();
   LoadData();
   Show();

@@ -4,7 +4,9 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "meta/daily_tasks/star_manager.h"
+#include "meta/daily_tasks/task_progress.h"
 #include "meta/time/countdown.h"
+#include "meta/time/daily_reset.h"
 
 namespace zantrix {
 namespace {
@@ -19,9 +21,16 @@ void ShowTutorial() {
 }  // namespace
 
 void DailyTaskPopup::OnCreate() {
-  countdown->RegistryExpireTime({this, [this] { starManager->OnNextDay(); }});
+  countdown->SetupTargetTime(std::make_unique<DailyResetTargetTime>(DailyTaskManager::Day()));
+  countdown->StartCountDown();
+  countdown->RegistryExpireTime({this, [this] { OnNextDay(); }});
   closeButton->onClick.Subscribe(this, [this] { PopUp::Hide(this); });
   tutorialButton->onClick.Subscribe(this, ShowTutorial);
+}
+
+void DailyTaskPopup::OnNextDay() {
+  DailyTaskManager::CheckNewDay();
+  starManager->OnNextDay();
 }
 
 void DailyTaskPopup::OnStart() {

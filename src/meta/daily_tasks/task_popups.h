@@ -21,6 +21,7 @@ class DailyTaskPopup : public Component, public IPopUp {
  private:
   void OnCreate() override;
   void OnStart() override;
+  void OnNextDay();
 
   Ref<Button> closeButton;
   Ref<Button> tutorialButton;

@@ -17,11 +17,15 @@ Routine ShowAtHome(GiftPackage package) {
   RewardDisplayUtility::Show(package);
 }
 
-void ClearDay() {
-  // Stars are stored before their chest opens, and a quit or midnight may have come in between.
+/// Stars are stored before their chest opens, and a kill or midnight may have come in between.
+void PayOwedChests() {
   if (const TaskChests& chests = DailyTaskDataManager::Chests(); chests.AnyOwed()) {
     engine::StartRoutine(Owner::App(), ShowAtHome(chests.PayOwed()));
   }
+}
+
+void ClearDay() {
+  PayOwedChests();
   // The stars go before the count of opened chests: in no saved state is a chest due a second time.
   Database::SetPlayerDailyTaskData({});
   Database::SetCurrentStar(0);
@@ -31,6 +35,7 @@ void ClearDay() {
 constexpr DailyReset kReset{Database::DailyTaskDay, Database::SetDailyTaskDay, ClearDay};
 
 void SaveResult(int result) {
+  DailyTaskManager::CheckNewDay();
   PlayerDailyTaskData data = PlayerDailyTaskDataManager::GetData();
   data.resultStreak.push_back(result);
   Database::SetPlayerDailyTaskData(std::move(data));
@@ -38,12 +43,10 @@ void SaveResult(int result) {
 
 }  // namespace
 
-const PlayerDailyTaskData& PlayerDailyTaskDataManager::GetData() {
-  DailyTaskManager::CheckNewDay();
-  return Database::PlayerDailyTaskData();
-}
+const PlayerDailyTaskData& PlayerDailyTaskDataManager::GetData() { return Database::PlayerDailyTaskData(); }
 
 void PlayerDailyTaskDataManager::SaveItem(int value, ItemType itemType) {
+  DailyTaskManager::CheckNewDay();
   PlayerDailyTaskData data = GetData();
   switch (itemType) {
     case ItemType::Hammer:
@@ -71,7 +74,18 @@ void PlayerDailyTaskDataManager::OnCreate() {
   countdown->RegistryExpireTime({this, DailyTaskManager::CheckNewDay});
 }
 
+void PlayerDailyTaskDataManager::OnEnable() { DailyTaskManager::CheckNewDay(); }
+
 void DailyTaskManager::CheckNewDay() { kReset.Apply(); }
+
+const DailyReset& DailyTaskManager::Day() { return kReset; }
+
+void DailyTaskManager::OnEnable() {
+  CheckNewDay();
+  // No fill runs on the home screen as it wakes: one that stopped short, killed with the game or with the scene that it
+  // ran in, has left its chest to be opened here.
+  PayOwedChests();
+}
 
 void DailyTaskManager::OnCreate() {
   SerializedSingleton::OnCreate();

@@ -5,6 +5,7 @@
 namespace zantrix {
 
 class MonoCountdown;
+struct DailyReset;
 struct PlayerDailyTaskData;
 
 /// A power-up, as the daily tasks count it.
@@ -14,9 +15,10 @@ ENUM_NAMES(ItemType, Hammer, Swap, Refresh, All)
 /// Records wins, losses and power-up uses. It must be in the scene while levels are played.
 class PlayerDailyTaskDataManager : public Component {
  public:
-  /// Today's progress. That of an earlier day is cleared first.
+  /// The progress as stored, which is today's once the day has been checked (`DailyTaskManager::CheckNewDay`).
   static const PlayerDailyTaskData& GetData();
 
+  // Each records into today's progress, whenever it comes.
   /// Counts `value` uses of one power-up; `All` is none.
   static void SaveItem(int value, ItemType itemType);
   static void SaveStreakWin();
@@ -24,6 +26,7 @@ class PlayerDailyTaskDataManager : public Component {
 
  private:
   void OnCreate() override;
+  void OnEnable() override;
 
   Ref<MonoCountdown> countdown;
 
@@ -33,13 +36,17 @@ class PlayerDailyTaskDataManager : public Component {
 /// Starts the day's tasks afresh on the home screen.
 class DailyTaskManager : public SerializedSingleton<DailyTaskManager> {
  public:
-  /// Clears progress, stars and chests when they are of another day. Everything that uses them calls it first.
-  /// A chest that was reached and not opened is paid.
+  /// The day's reset: clears progress, stars and chests when they are of an earlier day, after paying a chest that was
+  /// reached and not opened. Taken when the home screen, the recorder or the badge wakes, when the task popup opens,
+  /// when one of their countdowns expires, and before progress is recorded; reads between these take the record as it
+  /// stands.
   static void CheckNewDay();
+  /// The day to which progress, stars and chests belong.
+  static const DailyReset& Day();
 
  private:
   void OnCreate() override;
-  void OnEnable() override { CheckNewDay(); }
+  void OnEnable() override;
 
   Ref<MonoCountdown> countdown;
 

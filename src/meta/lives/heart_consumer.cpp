@@ -3,6 +3,7 @@
 #include "board/sources/level_cache_supervisor.h"
 #include "level/end/button_retry.h"
 #include "meta/lives/heart_system.h"
+#include "player/user_data_manager.h"
 
 namespace zantrix {
 namespace {
@@ -18,9 +19,13 @@ void LossHeart() {
 void HeartConsumer::OnCreate() { ButtonRetry::OnRetry.Subscribe(this, LossHeart); }
 
 void HeartConsumer::ConsumeHeart() {
-  if (consumed || !LevelCacheSupervisor::InLoseProgress()) return;
-  consumed = true;
-  LossHeart();
+  if (!LevelCacheSupervisor::InLoseProgress()) return;
+  // First, so that a game killed before the life is taken still owes it, and never resumes the lost board for free.
+  LevelCacheSupervisor::SetHasSave(false);
+  UserDataManager::Instance().SaveAsOne([] {
+    LossHeart();
+    LevelCacheSupervisor::SettleLoss();
+  });
 }
 
 }  // namespace zantrix

@@ -6,16 +6,23 @@ namespace zantrix {
 
 /// Takes a life for each retry, and one for leaving a lost level, be it for the home screen or by quitting.
 class HeartConsumer : public Component {
+ public:
+  /// Takes the life that a pending loss costs, and ends the loss in the same save, so that it is charged once.
+  static void ConsumeHeart();
+
+ private:
   void OnCreate() override;
   void OnDestroy() override { ConsumeHeart(); }
   void OnQuit() override { ConsumeHeart(); }
 
-  void ConsumeHeart();
-
-  /// A quit is followed by the end of the scene, and the two must not both charge.
-  bool consumed = false;
-
   FIELDS(HeartConsumer, (Component))
+};
+
+/// Charges the loss that a killed game left pending. It belongs on the home screen, where every run begins.
+class OwedHeart : public Component {
+  void OnStart() override { HeartConsumer::ConsumeHeart(); }
+
+  FIELDS(OwedHeart, (Component))
 };
 
 }  // namespace zantrix

@@ -12,7 +12,7 @@ namespace zantrix {
 void RegisterLives(Types& types) {
   types.Add<HeartRecoveryTargetTime, HeartInfExpireTargetTime>();
   types.Add<HeartBar, HeartInfoPopup, ButtonShowHeartInfo>();
-  types.Add<HeartConsumer, RecoveryHeartByAds, RecoveryHeartByCoin>();
+  types.Add<HeartConsumer, OwedHeart, RecoveryHeartByAds, RecoveryHeartByCoin>();
 }
 
 }  // namespace zantrix

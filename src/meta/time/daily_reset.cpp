@@ -19,12 +19,24 @@ bool DailyReset::Apply() const {
   return isNewDay;
 }
 
+int DailyReset::Day() const {
+  const int today = WeekEventScheduler::GetDaySinceStart();
+  const int stored = storedDay();
+  return stored == kNothingStored ? today : std::max(stored, today);
+}
+
 DateTime UtcDayTargetTime::EndTime() const {
   constexpr std::chrono::days kDay(1);
   const DateTime now = engine::Calendar::Now();
   const DateTime midnight = std::chrono::floor<std::chrono::days>(now) + kDay;
   // On the stroke of midnight the next one is a whole day away, which a countdown would not watch.
   return std::min(midnight, now + kDay - TimeSpan(1));
+}
+
+DateTime DailyResetTargetTime::EndTime() const {
+  const int day = reset->Day();
+  if (day <= WeekEventScheduler::GetDaySinceStart()) return UtcDayTargetTime().EndTime();
+  return WeekEventScheduler::FirstTimeOfWeek + std::chrono::days(day + 1);
 }
 
 }  // namespace zantrix

@@ -16,6 +16,8 @@ struct DailyReset {
 
   /// Returns whether the progress was cleared.
   bool Apply() const;
+  /// The day to which the progress belongs, which after a clock put back is later than today.
+  int Day() const;
 
   /// The number of the day to which the progress belongs.
   int (*storedDay)();
@@ -29,6 +31,18 @@ class UtcDayTargetTime : public ITargetTimeStrategy {
   DateTime EndTime() const override;
 
   FIELDS(UtcDayTargetTime, (ITargetTimeStrategy))
+};
+
+/// The midnight UTC at which a feature's progress is next cleared: the next one, or after a clock put back, the end of
+/// the later day to which the progress belongs.
+class DailyResetTargetTime : public ITargetTimeStrategy {
+ public:
+  explicit DailyResetTargetTime(const DailyReset& reset) : reset(&reset) {}
+
+  DateTime EndTime() const override;
+
+ private:
+  const DailyReset* reset;
 };
 
 }  // namespace zantrix

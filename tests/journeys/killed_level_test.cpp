@@ -1,0 +1,147 @@
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "support/killed_game.h"
+
+namespace zantrix {
+namespace {
+
+using engine::Json;
+
+/// Points of each sequence at which the game is killed, spread evenly from its start to its end.
+constexpr int kPoints = 12;
+
+const std::vector<std::string> kOptions = {"--seed", "2002", "--now", "2027-01-04T09:00:00Z"};
+/// A player who has come some way, with coins for a revive.
+const std::vector<std::string> kPlayer = {"--record", "level=100", "--record", "coin=1000"};
+/// A player on a level that the bot wins on this seed.
+const std::vector<std::string> kBeginner = {"--record", "level=2", "--record", "coin=1000"};
+const std::vector<std::string> kFirstStart = {"settle"};
+/// The level played by the bot to its end: level 100 is lost, its lose popup coming up, and level 2 is won, its win
+/// chain beginning.
+const std::vector<std::string> kPlayed = {"settle", "tap PLAY", "settle", "autoplay"};
+
+KillSequence Lost(std::string name, std::vector<std::string> steps) {
+  steps.insert(steps.begin(), "settle");
+  return {.name = std::move(name),
+          .options = kOptions,
+          .preset = kPlayer,
+          .prepare = kFirstStart,
+          .lead = kPlayed,
+          .steps = std::move(steps)};
+}
+
+KillSequence Won(std::string name, std::vector<std::string> steps) {
+  steps.insert(steps.begin(), "settle");
+  return {.name = std::move(name),
+          .options = kOptions,
+          .preset = kBeginner,
+          .prepare = kFirstStart,
+          .lead = kPlayed,
+          .steps = std::move(steps)};
+}
+
+std::vector<KillSequence> Sequences() {
+  return {
+      Won("Win", {"tap NEXT", "settle"}),
+      Won("ExtraCoins", {"tap ExtraCoins", "wait 6", "settle"}),
+      Lost("Loss", {"wait 1"}),
+      // Each revive runs on through its bombs' flight.
+      Lost("ReviveByCoins", {"tap ReviveByCoins", "settle"}),
+      Lost("ReviveByVideo", {"tap ReviveByVideo", "wait 6", "settle"}),
+      Lost("Retry", {"tap RETRY", "settle"}),
+      Lost("Home", {"tap HOME", "settle"}),
+  };
+}
+
+/// Each sequence is prepared and measured once, when its first point runs.
+const KillBench& Bench(const std::string& name) {
+  static std::map<std::string, std::unique_ptr<KillBench>> benches;
+  std::unique_ptr<KillBench>& bench = benches[name];
+  if (!bench) {
+    for (KillSequence& sequence : Sequences()) {
+      if (sequence.name == name) bench = std::make_unique<KillBench>(std::move(sequence));
+    }
+  }
+  return *bench;
+}
+
+struct Point {
+  std::string sequence;
+  int index = 0;
+
+  friend void PrintTo(const Point& point, std::ostream* out) { *out << point.sequence << " " << point.index; }
+};
+
+class KilledLevel : public testing::TestWithParam<Point> {};
+
+// A kill at any frame leaves the player holding what a player who closed the game at that frame holds, at the next
+// start and at the one after.
+TEST_P(KilledLevel, HoldsWhatAClosedGameHolds) {
+  const KillBench& bench = Bench(GetParam().sequence);
+  const long frame = bench.Point(GetParam().index, kPoints);
+  SCOPED_TRACE(testing::Message() << "killed at frame " << frame << " of " << bench.Length());
+  const AfterCut closed = bench.Cut(frame, Ending::closed);
+  const Json held = Holdings(closed.first.at("record"));
+  EXPECT_EQ(Holdings(closed.second.at("record")), held);
+  for (const Ending ending : {Ending::killed, Ending::pausedAndKilled}) {
+    SCOPED_TRACE(ending == Ending::killed ? "killed" : "paused and killed");
+    const AfterCut killed = bench.Cut(frame, ending);
+    EXPECT_EQ(Holdings(killed.first.at("record")), held);
+    EXPECT_EQ(Holdings(killed.second.at("record")), held);
+    // A game killed without a pause loses what it has not yet written, and one paused while it posts a batch may lose
+    // that batch; but none may be kept twice.
+    EXPECT_TRUE(std::ranges::includes(closed.analytics, killed.analytics))
+        << testing::PrintToString(killed.analytics) << " beside " << testing::PrintToString(closed.analytics);
+  }
+}
+
+// The lose screen with the last life: whether the game heard a pause or not, the next start has taken the life, and
+// PLAY offers lives instead of the lost board.
+TEST(KilledLoseScreen, OwesItsLifeOnceAndNoFreeLevel) {
+  for (const bool paused : {false, true}) {
+    SCOPED_TRACE(paused ? "paused first" : "not paused");
+    TemporaryFolder folder;
+    std::vector<std::string> options = kOptions;
+    options.insert(
+        options.end(),
+        {"--record", "level=100", "--record",
+         R"(heartData={"heartCount":1,"targetRecoveryTime":{"years":2027,"months":1,"days":4,"hours":9,"minutes":10}})"});
+    {
+      DrivenGame game(folder.Path(), options);
+      for (const std::string& command : kPlayed) game.Run(command);
+      if (paused) game.Run("pause");
+      game.Kill();
+    }
+    for (int start = 0; start < 2; ++start) {
+      DrivenGame game(folder.Path(), kOptions);
+      game.Run("settle");
+      EXPECT_EQ(game.State()["record"]["gameData"]["heartData"]["heartCount"], 0);
+      game.Run("tap PLAY");
+      game.Run("settle");
+      const Json state = game.State();
+      EXPECT_EQ(state["scene"], "Home");
+      EXPECT_EQ(state["popups"], Json::parse(R"(["UIHome", "HeartInfoPopup"])"));
+      game.Quit();
+    }
+  }
+}
+
+std::vector<Point> Points() {
+  std::vector<Point> points;
+  for (const KillSequence& sequence : Sequences()) {
+    for (int i = 0; i < kPoints; ++i) points.push_back({sequence.name, i});
+  }
+  return points;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, KilledLevel, testing::ValuesIn(Points()),
+                         [](const testing::TestParamInfo<Point>& point) {
+                           return point.param.sequence + "_" + std::to_string(point.param.index);
+                         });
+
+}  // namespace
+}  // namespace zantrix

@@ -1,0 +1,170 @@
+#include "support/killed_game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "platform/files.h"
+#include "platform/program.h"
+
+namespace zantrix {
+namespace {
+
+using engine::Json;
+
+constexpr double kFramesPerSecond = 60;
+
+/// The fields of the record's game data that hold what the player owns or has earned.
+constexpr std::string_view kHeldFields[] = {
+    "level",
+    "coin",
+    "heartData",
+    "hammer",
+    "swap",
+    "refresh",
+    "currentStar",
+    "noAds",
+    "hexaPack",
+    "welcomePack",
+    "greetingPack",
+    "dailyPack",
+    "commonPack",
+    "superDailyPack",
+    "superHexBundle",
+    "playerPiggyBankData",
+    "spinCount",
+    "winCount",
+    "wheelPrize",
+    "dailyRewardMilestone",
+    "dailyRewardDay",
+    "playerDailyTaskData",
+    "finishTaskList",
+    "unclaimedFinishTaskList",
+    "dailyTaskRewardMilestone",
+};
+
+std::vector<std::string> DriveCommand(const std::filesystem::path& folder, const std::vector<std::string>& options) {
+  std::vector<std::string> command = {(platform::ProgramFolder() / "zantrix-drive").string(), "--data-dir",
+                                      folder.string()};
+  command.insert(command.end(), options.begin(), options.end());
+  return command;
+}
+
+bool CanBeCut(std::string_view step) { return step == "settle" || step.starts_with("wait "); }
+
+std::string WaitFor(long frames) { return fmt::format("wait {:.6f}", frames / kFramesPerSecond); }
+
+/// The event names of the analytics records that wait in the SDK's data pool of a folder.
+std::vector<std::string> WaitingAnalytics(const std::filesystem::path& folder) {
+  std::vector<std::string> events;
+  const std::optional<std::string> text = platform::Files::Read(folder / "data/Sdk/Data.txt");
+  if (!text) return events;
+  const Json pool = engine::ParseJson(*text);
+  const auto queue = pool.find("Request_Queue");
+  if (queue == pool.end() || !queue->is_string()) return events;
+  for (const Json& wrapper : engine::ParseJson(queue->get<std::string>())) {
+    if (wrapper.contains("event")) events.push_back(wrapper["event"].get<std::string>());
+  }
+  std::ranges::sort(events);
+  return events;
+}
+
+}  // namespace
+
+DrivenGame::DrivenGame(const std::filesystem::path& folder, const std::vector<std::string>& options)
+    : process(DriveCommand(folder, options)) {}
+
+Json DrivenGame::Run(std::string_view command) {
+  process.WriteLine(command);
+  Json answer = engine::ParseJson(process.ReadLine());
+  if (answer.value("ok", false) != true) {
+    throw std::runtime_error(fmt::format("\"{}\" failed: {}", command, answer.value("error", answer.dump())));
+  }
+  return answer;
+}
+
+void DrivenGame::Quit() {
+  process.CloseInput();
+  if (const int status = process.Wait(); status != 0) {
+    throw std::runtime_error(fmt::format("the game ended with status {}", status));
+  }
+}
+
+KillBench::KillBench(KillSequence given) : sequence(std::move(given)) {
+  {
+    std::vector<std::string> options = sequence.options;
+    options.insert(options.end(), sequence.preset.begin(), sequence.preset.end());
+    DrivenGame game(prepared.Path(), options);
+    for (const std::string& command : sequence.prepare) game.Run(command);
+    game.Quit();
+  }
+  // Measured on a copy, since the run changes its folder.
+  TemporaryFolder measured;
+  std::filesystem::copy(prepared.Path(), measured.Path(), std::filesystem::copy_options::recursive);
+  DrivenGame game(measured.Path(), sequence.options);
+  for (const std::string& command : sequence.lead) game.Run(command);
+  const long start = game.State()["frame"].get<long>();
+  stepEnds = {0};
+  for (const std::string& step : sequence.steps) {
+    game.Run(step);
+    stepEnds.push_back(game.State()["frame"].get<long>() - start);
+  }
+  game.Kill();
+}
+
+long KillBench::Point(int index, int count) const {
+  if (count < 2) return Length();
+  return std::lround(static_cast<double>(Length()) * index / (count - 1));
+}
+
+void KillBench::Play(DrivenGame& game, long frames) const {
+  for (const std::string& command : sequence.lead) game.Run(command);
+  for (std::size_t i = 0; i < sequence.steps.size(); ++i) {
+    const std::string& step = sequence.steps[i];
+    if (stepEnds[i + 1] <= frames) {
+      // A settle is replayed as the frames it took, so that every run reaches the same frame at the same state.
+      game.Run(CanBeCut(step) ? WaitFor(stepEnds[i + 1] - stepEnds[i]) : step);
+    } else {
+      if (CanBeCut(step) && frames > stepEnds[i]) game.Run(WaitFor(frames - stepEnds[i]));
+      return;
+    }
+  }
+}
+
+AfterCut KillBench::Cut(long frames, Ending ending) const {
+  TemporaryFolder folder;
+  std::filesystem::copy(prepared.Path(), folder.Path(), std::filesystem::copy_options::recursive);
+  {
+    DrivenGame game(folder.Path(), sequence.options);
+    Play(game, frames);
+    if (ending == Ending::closed) {
+      game.Quit();
+    } else {
+      if (ending == Ending::pausedAndKilled) game.Run("pause");
+      game.Kill();
+    }
+  }
+  AfterCut after;
+  for (Json* start : {&after.first, &after.second}) {
+    DrivenGame game(folder.Path(), sequence.options);
+    game.Run("settle");
+    *start = game.State();
+    game.Quit();
+  }
+  after.analytics = WaitingAnalytics(folder.Path());
+  return after;
+}
+
+Json Holdings(const Json& record) {
+  const Json& data = record.at("gameData");
+  Json held = Json::object();
+  for (const std::string_view field : kHeldFields) {
+    const auto found = data.find(field);
+    held[std::string(field)] = found == data.end() ? Json() : *found;
+  }
+  return held;
+}
+
+}  // namespace zantrix

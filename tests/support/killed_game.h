@@ -1,0 +1,101 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/temporary_folder.h"
+#include "engine/reflect/json.h"
+#include "support/child_process.h"
+
+namespace zantrix {
+
+/// The scripted player in a process of its own, on a data folder that outlives it, so that it can be killed at any
+/// frame as a phone kills a game: with no pause and no quit.
+class DrivenGame {
+ public:
+  /// Starts the `zantrix-drive` that was built beside the tests, on `folder`, with further `options`.
+  DrivenGame(const std::filesystem::path& folder, const std::vector<std::string>& options);
+
+  /// Runs one command and returns its answer. Throws when it fails.
+  engine::Json Run(std::string_view command);
+  /// The answer of `state`.
+  engine::Json State() { return Run("state"); }
+
+  /// Ends the input: the game pauses and quits. Throws unless it ends with success.
+  void Quit();
+  /// SIGKILL.
+  void Kill() { process.Kill(); }
+
+ private:
+  ChildProcess process;
+};
+
+/// What a game may do to the player through a sequence of play, and what a kill in its midst must leave exactly as a
+/// game that was closed at the same frame would.
+struct KillSequence {
+  std::string name;
+  /// Options of every run, such as `--seed`, `--now` and `--config`.
+  std::vector<std::string> options;
+  /// Further options of the run that prepares the folder, such as `--record`, which every start would apply again.
+  std::vector<std::string> preset;
+  /// Commands run once on a new data folder, which is then quit and copied for every run.
+  std::vector<std::string> prepare;
+  /// Commands that bring every run to the start of the sequence.
+  std::vector<std::string> lead;
+  /// The sequence. A kill may cut `settle` and `wait` short; other commands are run whole or not at all.
+  std::vector<std::string> steps;
+};
+
+/// How a run that was cut short at some frame of its sequence went on, and what two starts after it found.
+struct AfterCut {
+  /// The answers of `state` at the first and at the second start after the cut, each once it had settled.
+  engine::Json first, second;
+  /// The analytics records that were waiting to be sent after the second start, each as its event's name.
+  std::vector<std::string> analytics;
+};
+
+/// How a run is cut short.
+enum class Ending {
+  /// The game pauses and quits, as when the player closes it.
+  closed,
+  /// SIGKILL, with no pause first.
+  killed,
+  /// A pause, which on a phone is the last that a game hears, and then SIGKILL.
+  pausedAndKilled,
+};
+
+/// One sequence, prepared and measured once, to be cut at any frame.
+class KillBench {
+ public:
+  explicit KillBench(KillSequence sequence);
+
+  const KillSequence& Sequence() const { return sequence; }
+  /// The frames from the start of the sequence to its end.
+  long Length() const { return stepEnds.back(); }
+  /// The frame of point `index` of `count` spread evenly over the sequence, the first at its start and the last at
+  /// its end.
+  long Point(int index, int count) const;
+
+  /// Runs the sequence for `frames` frames on a copy of the prepared folder, ends the game so, and starts it twice on
+  /// the same folder.
+  AfterCut Cut(long frames, Ending ending) const;
+
+ private:
+  /// Runs the lead and the steps up to `frames` into the sequence.
+  void Play(DrivenGame& game, long frames) const;
+
+  KillSequence sequence;
+  TemporaryFolder prepared;
+  /// The frame at which each step ends, counted from the start of the sequence; the first entry is 0.
+  std::vector<long> stepEnds;
+};
+
+/// What the player holds in a record: coins, lives, power-ups, stars, level and purchases.
+engine::Json Holdings(const engine::Json& record);
+
+}  // namespace zantrix

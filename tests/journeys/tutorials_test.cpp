@@ -389,5 +389,19 @@ TEST_F(Tutorials, ACellIsExplainedOnlyOnceTheLevelsPreviewIsOver) {
   EXPECT_NEAR(Time::Now() - *over, TutorialConfig::LoadDefault().delayShowPopup, 0.1);
 }
 
+TEST_F(Tutorials, ACellIsExplainedOnlyOnceNoOtherPopupIsUp) {
+  powerUpsAnnounced = true;
+  options.record = {"hammer=0"};
+  Play(Flower("0: {wood: 1}"), 9);
+  // Before the explanation's delay is over, the player asks for more hammers.
+  Tap(*driver, "Hammer");
+  driver->Wait(TutorialConfig::LoadDefault().delayShowPopup + 1);
+  ASSERT_EQ(PopUp::ShownNames(), std::vector<std::string>{"UIBuyBooster"});
+  Tap(*driver, "Close");
+  ASSERT_TRUE(
+      driver->WaitUntil([] { return std::ranges::count(PopUp::ShownNames(), "ObjectiveTutorialPopup") > 0; }, 10));
+  EXPECT_EQ(PopUp::ShownNames(), std::vector<std::string>{"ObjectiveTutorialPopup"});
+}
+
 }  // namespace
 }  // namespace zantrix

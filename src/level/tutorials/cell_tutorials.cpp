@@ -24,8 +24,12 @@ Routine TutorialChecker::Explain() {
   // The explanation would cover the level's preview as it leaves.
   co_await Until([] { return !StartLevelEvent::Previewing(); });
   co_await Seconds(tutorials.delayShowPopup);
-  // One popup at a time: the power-ups announced at the level's start come first.
-  co_await Until([] { return !StartLevelEvent::Previewing() && !PowerUpUnlockPopUp::Busy(); });
+  // One popup at a time: the power-ups announced at the level's start come first, and a popup that the player opened
+  // meanwhile (a reward, an offer, the pause) is not covered by it.
+  co_await Until([] {
+    return !StartLevelEvent::Previewing() && !PowerUpUnlockPopUp::Busy() && PopUp::Shown().empty() &&
+           !PopUp::InTransition();
+  });
   Destroy();
   // A kind without an explanation counts as explained, so that it does not hold back the kinds after it.
   Preferences::SetInt(key, 1);

@@ -127,6 +127,37 @@ children: [{{name: Dim, components: {{Shape: {{color: "{}"}}, PopUpDim: {{}}}}}}
   EXPECT_FALSE(drawn(beneath));
 }
 
+TEST_F(PopUps, OneThatLeavesWithoutAHideOrDiesUncoversThoseBeneath) {
+  const auto dimmed = [] {
+    return &Spawn(R"(
+active: false
+components: {Canvas: {}, NotiPopUp: {}}
+children: [{name: Dim, components: {Shape: {color: "#23204FDC"}, PopUpDim: {}}}])");
+  };
+  const auto drawn = [](const Node& popUp) { return popUp.Get<Canvas>()->Enabled(); };
+  Node* beneath = dimmed();
+  // A lesson over a list that closes itself by going inactive, as a tap-to-continue card does.
+  Node* lesson = dimmed();
+  ShowOnTop(*beneath);
+  ShowOnTop(*lesson);
+  ASSERT_FALSE(drawn(*beneath));
+  lesson->SetActive(false);
+  EXPECT_TRUE(drawn(*beneath));
+  ShowOnTop(*lesson);
+  EXPECT_TRUE(drawn(*lesson));
+  ASSERT_FALSE(drawn(*beneath));
+  lesson->DestroyNow();
+  EXPECT_TRUE(drawn(*beneath));
+
+  // One hidden while covered is drawn when it is shown again.
+  lesson = dimmed();
+  ShowOnTop(*lesson);
+  beneath->SetActive(false);
+  lesson->SetActive(false);
+  ShowOnTop(*beneath);
+  EXPECT_TRUE(drawn(*beneath));
+}
+
 TEST_F(PopUps, IsMadeOncePerSceneAndStaysSilentUntilShown) {
   const Ref<NotiPopUp> toast = PopUp::Get<NotiPopUp>();
   EXPECT_EQ(PopUp::Get<NotiPopUp>(true), toast.Get());

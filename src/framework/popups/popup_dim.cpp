@@ -26,6 +26,11 @@ void PopUpDim::OnCreate() {
   canvas = GetNode().GetInParents<Canvas>();
 }
 
+void PopUpDim::OnDisable() {
+  SetCovered(false);
+  PopUpDims::CoverPopUpsBeneath();
+}
+
 void PopUpDim::SetCovered(bool value) {
   if (std::exchange(covered, value) == value || !canvas) return;
   canvas->SetEnabled(!value);
@@ -50,11 +55,12 @@ void PopUpDims::CoverPopUpsBeneath() {
   std::erase_if(shown, [](const Ref<Node>& node) { return !node->Get<IPopUp>(); });
   const auto covers = [&](const Ref<Node>& node) {
     const Ref<PopUpDim> dim = DimOf(*node);
-    return dim && dim->Covers() && std::ranges::find(passing, node) == passing.end();
+    // One that is being destroyed is still in the tree, but no longer drawn.
+    return dim && dim->ActiveAndEnabled() && dim->Covers() && std::ranges::find(passing, node) == passing.end();
   };
   for (const Ref<Node>& node : shown) {
     const Ref<PopUpDim> dim = DimOf(*node);
-    if (!dim) continue;
+    if (!dim || !dim->ActiveAndEnabled()) continue;
     const int layer = HUD::Layer(node);
     dim->SetCovered(std::ranges::any_of(
         shown, [&](const Ref<Node>& other) { return other != node && HUD::Layer(other) > layer && covers(other); }));

@@ -18,6 +18,8 @@ class PopUpDim : public Component {
 
  private:
   void OnCreate() override;
+  /// A popup may leave by going inactive or dying as well as by a hide: what it covered shows again.
+  void OnDisable() override;
 
   /// A dim lighter than this is meant to show what is beneath it.
   static constexpr float kLeastCoveringAlpha = 0.5f;
@@ -42,6 +44,8 @@ class PopUpDims {
   static void Gone(Node& popUp);
 
  private:
+  friend class PopUpDim;
+
   static void SetPassing(Node& popUp, bool passing);
   /// Each shown popup with a dim is hidden while one with a covering dim is fully up above it.
   static void CoverPopUpsBeneath();

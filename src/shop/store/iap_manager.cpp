@@ -63,7 +63,11 @@ Routine Deliver(Transaction transaction) {
     co_return;
   }
   if (!order->Granted()) {
-    Guarded([&] { ReportToServer(transaction, order->where); });
+    // Marked before it goes: a receipt that the server may have had is never sent again.
+    if (!order->reported) {
+      Order::MarkReported(transaction.orderId);
+      Guarded([&] { ReportToServer(transaction, order->where); });
+    }
     UserDataManager::Instance().SaveAsOne([&] {
       Guarded([&] { order->offer->OnReceived(transaction.productId); });
       Order::MarkGranted(transaction.orderId);

@@ -6,6 +6,7 @@
 
 #include "drive/presets.h"
 #include "drive/state.h"
+#include "engine/device/data_folder.h"
 
 namespace zantrix {
 
@@ -73,7 +74,17 @@ void Driver::Restart(std::chrono::duration<double> downtime) {
   Relaunch(downtime);
 }
 
-void Driver::CrashAndRestart() { Relaunch({}); }
+void Driver::CrashAndRestart() {
+  // A killed process runs nothing on its way down: what the teardown writes is undone.
+  namespace fs = std::filesystem;
+  const fs::path folder = DataFolder::Path();
+  const TemporaryFolder remains;
+  if (fs::exists(folder)) fs::copy(folder, remains.Path(), fs::copy_options::recursive);
+  application.reset();
+  fs::remove_all(folder);
+  fs::copy(remains.Path(), folder, fs::copy_options::recursive);
+  Relaunch({});
+}
 
 void Driver::Relaunch(std::chrono::duration<double> downtime) {
   Calendar::Skip(downtime);

@@ -63,7 +63,7 @@ class Driver {
   void Resume();
   /// Quits, lets `downtime` pass on the calendar, and starts again on the same data folder.
   void Restart(std::chrono::duration<double> downtime = {});
-  /// The same without the pause and the quit: what was not saved is lost.
+  /// The same as a kill: without the pause and the quit, and with the data folder as this frame left it.
   void CrashAndRestart();
 
   /// What the next restart will use.

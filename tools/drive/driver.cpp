@@ -80,18 +80,19 @@ void Driver::CrashAndRestart() {
   const fs::path folder = DataFolder::Path();
   const TemporaryFolder remains;
   if (fs::exists(folder)) fs::copy(folder, remains.Path(), fs::copy_options::recursive);
-  application.reset();
-  fs::remove_all(folder);
-  fs::copy(remains.Path(), folder, fs::copy_options::recursive);
-  Relaunch({});
+  Relaunch({}, [&] {
+    fs::remove_all(folder);
+    fs::copy(remains.Path(), folder, fs::copy_options::recursive);
+  });
 }
 
-void Driver::Relaunch(std::chrono::duration<double> downtime) {
+void Driver::Relaunch(std::chrono::duration<double> downtime, const std::function<void()>& afterTeardown) {
   Calendar::Skip(downtime);
   options.application.now = Calendar::Now();
   // These describe how the first run begins; a later one goes on from what was stored.
   options.record.clear();
   application.reset();
+  if (afterTeardown) afterTeardown();
   Start();
 }
 

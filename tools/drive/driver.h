@@ -72,7 +72,7 @@ class Driver {
  private:
   void Start();
   void RunFrame(float seconds);
-  void Relaunch(std::chrono::duration<double> downtime);
+  void Relaunch(std::chrono::duration<double> downtime, const std::function<void()>& afterTeardown = {});
 
   DriverOptions options;
   std::optional<TemporaryFolder> temporaryFolder;

@@ -31,6 +31,11 @@ void Driver::Start() {
 
 void Driver::RunFrame(float seconds) {
   using Clock = std::chrono::steady_clock;
+  if (framesBeforeKill && (*framesBeforeKill)-- == 0) {
+    framesBeforeKill.reset();
+    CrashAndRestart();
+    throw Killed();
+  }
   if (options.realtime) {
     std::this_thread::sleep_until(nextFrameDue);
     nextFrameDue = Clock::now() + std::chrono::round<Clock::duration>(std::chrono::duration<float>(seconds));

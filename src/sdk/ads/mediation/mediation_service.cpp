@@ -123,7 +123,10 @@ void MediationService::Handle(const AdEvent& event) {
     AdLog(event);
     AdReports::Impression(names, event);
   }
-  OnEvent(event);
+  if (event.kind == Kind::LoadFailed) OnLoadFailed(event.format);
+  if (event.kind == Kind::Rewarded) OnRewarded(event.format);
+  if (event.kind == Kind::Closed) OnClosed(event.format);
+  if (event.kind == Kind::ShowFailed) OnShowFailed(event.format);
   AdReports::Progress(event);
 
   if (type == AdType::Interstitial && event.kind == Kind::Closed) interstitial.Succeed();

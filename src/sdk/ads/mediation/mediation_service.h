@@ -43,8 +43,11 @@ class MediationService : public engine::Object {
   /// Begins the start, unless it was begun before. `success` runs after `OnStarted`.
   bool BeginStart(const VarnokMediationSettings& given, bool consent, engine::Callback success);
   virtual void OnStarted() = 0;
-  /// What the networks do differently; the rest of an event is handled here.
-  virtual void OnEvent(const platform::AdEvent& event) = 0;
+  // What the networks do differently at an event. The rest of it is handled here.
+  virtual void OnLoadFailed(platform::AdFormat format) = 0;
+  virtual void OnRewarded(platform::AdFormat format) = 0;
+  virtual void OnClosed(platform::AdFormat format) = 0;
+  virtual void OnShowFailed(platform::AdFormat /*format*/) {}
   virtual void OnShow(platform::AdFormat format) = 0;
   virtual bool Serves(platform::AdFormat /*format*/) const { return true; }
 

@@ -58,7 +58,16 @@ class MediationService : public engine::Object {
  private:
   bool IsReady(platform::AdFormat format) const { return started && Serves(format) && network.IsReady(format); }
   void Show(platform::AdFormat format, AdInfo info);
+  /// Each event in one place: what is noted and reported, what the network does, and whom it calls back.
   void Handle(const platform::AdEvent& event);
+  void HandleLoaded(const platform::AdEvent& event);
+  void HandleLoadFailed(const platform::AdEvent& event);
+  void HandleOpened(platform::AdFormat format);
+  void HandleShowFailed(const platform::AdEvent& event);
+  void HandleClicked(const platform::AdEvent& event);
+  void HandleRewarded(const platform::AdEvent& event);
+  void HandleClosed(platform::AdFormat format);
+  void HandlePaid(const platform::AdEvent& event);
   void AdLog(const platform::AdEvent& paid) const;
   void Debug(std::string_view what) const;
 

@@ -326,15 +326,21 @@ class Ordeal {
   /// What a start makes of what a kill left, a kill straight after it must leave as it is: nothing is paid, charged or
   /// granted twice.
   void RequireTheSameAfterAnotherKill() {
-    driver.Wait(kSecondsOfRecovery);
+    Recover();
     Tally once = Balances();
     const DateTime nextLife = Database::HeartData().targetRecoveryTime.ToDateTime();
     driver.CrashAndRestart();
-    driver.Wait(kSecondsOfRecovery);
+    Recover();
     Tally twice = Balances();
     // Only the clock gives lives meanwhile.
     if (Calendar::Now() >= nextLife) once["lives"] = twice["lives"] = 0;
     if (once != twice) throw DriveError(fmt::format("a kill after a kill's restart changed {} to {}", once, twice));
+  }
+
+  /// Lets a start pay, charge and grant what the last run left owing.
+  void Recover() {
+    if (Sheets().empty()) driver.Settle();
+    driver.Wait(kSecondsOfRecovery);
   }
 
   static void RequireSoundness() {

@@ -260,6 +260,29 @@ TEST_F(Shop, AGameKilledBetweenTheReportAndTheGrantReportsTheReceiptOnce) {
   EXPECT_TRUE(SandboxStore::Unfinished().empty());
 }
 
+TEST_F(Shop, AReportThatWaitedForTheLoginIsMadeAgainAfterAKill) {
+  StartAndLogIn();
+  Record().userInfo.token = "forged";
+  UserDataManager::Instance().SaveDataToLocal(true);
+  driver->Restart();
+  AwaitHeard("cs_login", 2);
+  driver->Settle();
+  TapAndWait("ShopTab");
+  Tap(*driver, "$4.99");
+  const TemporaryFolder midGrant;
+  MessageBus::Subscribe<IBuyPackSignal>(Owner::App(), [&](const IBuyPackSignal&) { Kill(midGrant); });
+  Pay(*driver);
+
+  driver->Options().application.launch.dataFolder = midGrant.Path();
+  driver->CrashAndRestart();
+  AwaitHeard("cs_login", 3);
+  Deliver("sc_login", {{"login_status", 0}, {"update_status", 0}});
+  driver->Settle();
+  driver->Wait(1);
+  RoundTrip();
+  EXPECT_EQ(Heard("cs_buy_inapp").size(), 1u);
+}
+
 TEST_F(Shop, AGameKilledAsCoinsBuyAPowerUpHasItOrKeepsTheCoins) {
   OpenHome();
   Database::SetCoin(1000);

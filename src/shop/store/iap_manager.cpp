@@ -63,9 +63,10 @@ Routine Deliver(Transaction transaction) {
     co_return;
   }
   if (!order->Granted()) {
-    // Marked before it goes: a receipt that the server may have had is never sent again.
+    // A report that goes now is marked first, so that a run killed before the grant does not send it again. One that
+    // waits for the login dies with the run, and is made again.
     if (!order->reported) {
-      Order::MarkReported(transaction.orderId);
+      if (!CSMessageWaitLoginSuccess::WouldWait()) Order::MarkReported(transaction.orderId);
       Guarded([&] { ReportToServer(transaction, order->where); });
     }
     UserDataManager::Instance().SaveAsOne([&] {

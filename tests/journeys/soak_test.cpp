@@ -251,7 +251,8 @@ class Ordeal {
       case 0:
         ++tally["restarts"];
         driver.Options().application.settings = AnySettings(chance);
-        return driver.Restart(jump);
+        driver.Restart(jump);
+        return RequireTheSameAfterAnotherKill();
       case 1:
         return driver.KillAfter(chance.Range(0, kMostFramesBeforeAKill));
       case 2:
@@ -323,8 +324,8 @@ class Ordeal {
             {"savings", Database::PlayerPiggyBankData().storedCoin}};
   }
 
-  /// What a start makes of what a kill left, a kill straight after it must leave as it is: nothing is paid, charged or
-  /// granted twice.
+  /// What a start makes of what the last run left, a kill straight after it must leave as it is: nothing is paid,
+  /// charged or granted twice.
   void RequireTheSameAfterAnotherKill() {
     Recover();
     Tally once = Balances();

@@ -24,8 +24,12 @@ std::shared_ptr<VFuture> CSMessage::Send(Acknowledge wanted, int timeOut) {
 
 void CSMessageWaitLoginSuccess::Send() const {
   if (!NetLink::SessionActive()) return;
-  SendMessageWorker& worker = SendMessageWorker::Instance();
-  UserDataManager::Instance().LoginSuccess() && worker.IsEmpty() ? SendNow() : worker.AddQueue(*this);
+  WouldWait() ? SendMessageWorker::Instance().AddQueue(*this) : SendNow();
+}
+
+bool CSMessageWaitLoginSuccess::WouldWait() {
+  return NetLink::SessionActive() &&
+         (!UserDataManager::Instance().LoginSuccess() || !SendMessageWorker::Instance().IsEmpty());
 }
 
 }  // namespace zantrix

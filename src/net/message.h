@@ -46,6 +46,8 @@ struct CSMessage : VMessage {
 struct CSMessageWaitLoginSuccess : CSMessage {
   /// Goes at once after the login; before it, or behind others that still wait, a copy is queued.
   void Send() const;
+  /// Whether `Send` would queue it now, in memory, rather than send it or drop it.
+  static bool WouldWait();
   void SendNow() const { CSMessage::Send(); }
 
   FIELDS(CSMessageWaitLoginSuccess, (CSMessage))

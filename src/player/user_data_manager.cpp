@@ -64,7 +64,7 @@ void UserDataManager::WarnIfUnsaved() {
 
 void UserDataManager::OnStart() {
   if (hasChange) StartRoutine(PushRepairsAfterLogin());
-  StartRoutine(PublishAccountNumber());
+  StartRoutine(AwaitAccountNumber());
   varnok::VarnokMain::Init();
 }
 
@@ -80,6 +80,8 @@ void UserDataManager::SaveDataToLocal(bool increaseSequence) {
   ClientData& record = Record();
   if (increaseSequence && record.sequence < std::numeric_limits<int>::max()) ++record.sequence;
   StoredRecord::Write(record);
+  // A sign-in or a change of server that takes over another account ends in a save.
+  PublishAccountNumber();
   WarnIfUnsaved();
 }
 
@@ -160,9 +162,16 @@ Routine UserDataManager::PushRepairsAfterLogin() {
   SaveDataToLocalLocalAndServer(true);
 }
 
-Routine UserDataManager::PublishAccountNumber() {
+Routine UserDataManager::AwaitAccountNumber() {
   co_await Until([this] { return Record().userInfo.code != 0; });
-  varnok::VDataPool::Instance().Save(std::string(ServerAccountIdKey), std::to_string(Record().userInfo.code));
+  PublishAccountNumber();
+}
+
+void UserDataManager::PublishAccountNumber() {
+  const int code = Record().userInfo.code;
+  if (code == 0 || code == publishedAccount) return;
+  publishedAccount = code;
+  varnok::VDataPool::Instance().Save(std::string(ServerAccountIdKey), std::to_string(code));
 }
 
 }  // namespace zantrix

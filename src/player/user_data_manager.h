@@ -65,7 +65,10 @@ class UserDataManager : public Singleton<UserDataManager> {
   /// `code` tells the repairs apart in the log.
   void NoteRepair(std::string_view code);
   Routine PushRepairsAfterLogin();
-  Routine PublishAccountNumber();
+  Routine AwaitAccountNumber();
+  /// Tells the SDK, for its logs, which account the record now belongs to. An account that is being replaced stays
+  /// named until the new one has its number.
+  void PublishAccountNumber();
   /// Tells the player once, where they can see it, that the stored record was lost or that it does not reach the
   /// disk.
   void WarnIfUnsaved();
@@ -79,6 +82,7 @@ class UserDataManager : public Singleton<UserDataManager> {
   bool warnedOfUnsaved = false;
   /// The file that held the record was damaged, and the record is new.
   bool lostRecord = false;
+  int publishedAccount = 0;
   std::string firstScene;
 
   FIELDS(UserDataManager, (Component))

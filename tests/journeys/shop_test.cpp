@@ -34,6 +34,13 @@ using namespace std::chrono_literals;
 
 class Shop : public Shopper<LinkTest> {
  protected:
+  /// Keeps the data folder as a kill at this moment leaves it; only the first time.
+  static void Kill(const TemporaryFolder& remains) {
+    if (std::filesystem::is_empty(remains.Path())) {
+      std::filesystem::copy(DataFolder::Path(), remains.Path(), std::filesystem::copy_options::recursive);
+    }
+  }
+
   template <class Kind>
   void OfferBoosters(Ref<Node> UIBuyBooster::*header) {
     const auto gift = [](int amount) { return std::make_shared<Kind>(amount); };
@@ -221,16 +228,11 @@ TEST_F(Shop, AGameKilledAroundAGrantHasItOnceAtItsNextStart) {
   // A copy of the data folder is what a kill at that moment leaves.
   const TemporaryFolder midGrant;
   const TemporaryFolder atFirstPush;
-  const auto kill = [](const TemporaryFolder& remains) {
-    if (std::filesystem::is_empty(remains.Path())) {
-      std::filesystem::copy(DataFolder::Path(), remains.Path(), std::filesystem::copy_options::recursive);
-    }
-  };
   OpenShop();
   TapInShop(*driver, "UIHexaPack/Price");
   const Goods start = Owned();
-  MessageBus::Subscribe<IBuyPackSignal>(Owner::App(), [&](const IBuyPackSignal&) { kill(midGrant); });
-  UserDataManager::OnUpdateDataToServer.Subscribe(Owner::App(), [&](const ClientData&) { kill(atFirstPush); });
+  MessageBus::Subscribe<IBuyPackSignal>(Owner::App(), [&](const IBuyPackSignal&) { Kill(midGrant); });
+  UserDataManager::OnUpdateDataToServer.Subscribe(Owner::App(), [&](const ClientData&) { Kill(atFirstPush); });
   Pay(*driver);
 
   // What the server may have heard of must not be granted again.
@@ -245,6 +247,49 @@ TEST_F(Shop, AGameKilledAroundAGrantHasItOnceAtItsNextStart) {
     EXPECT_TRUE(SandboxStore::Unfinished().empty());
   }
   driver.reset();
+}
+
+TEST_F(Shop, AGameKilledBetweenTheReportAndTheGrantReportsTheReceiptOnce) {
+  StartAndLogIn();
+  TapAndWait("ShopTab");
+  Tap(*driver, "$4.99");
+  const TemporaryFolder midGrant;
+  MessageBus::Subscribe<IBuyPackSignal>(Owner::App(), [&](const IBuyPackSignal&) { Kill(midGrant); });
+  Pay(*driver);
+  AwaitHeard("cs_buy_inapp");
+
+  driver->Options().application.launch.dataFolder = midGrant.Path();
+  driver->CrashAndRestart();
+  AwaitLogin();
+  driver->Settle();
+  driver->Wait(1);
+  RoundTrip();
+  EXPECT_TRUE(Shown("GiftPackageDisplay"));
+  EXPECT_EQ(Heard("cs_buy_inapp").size(), 1u);
+  EXPECT_TRUE(SandboxStore::Unfinished().empty());
+}
+
+TEST_F(Shop, AReportThatWaitedForTheLoginIsMadeAgainAfterAKill) {
+  StartAndLogIn();
+  Record().userInfo.token = "forged";
+  UserDataManager::Instance().SaveDataToLocal(true);
+  driver->Restart();
+  AwaitHeard("cs_login", 2);
+  driver->Settle();
+  TapAndWait("ShopTab");
+  Tap(*driver, "$4.99");
+  const TemporaryFolder midGrant;
+  MessageBus::Subscribe<IBuyPackSignal>(Owner::App(), [&](const IBuyPackSignal&) { Kill(midGrant); });
+  Pay(*driver);
+
+  driver->Options().application.launch.dataFolder = midGrant.Path();
+  driver->CrashAndRestart();
+  AwaitHeard("cs_login", 3);
+  Deliver("sc_login", {{"login_status", 0}, {"update_status", 0}});
+  driver->Settle();
+  driver->Wait(1);
+  RoundTrip();
+  EXPECT_EQ(Heard("cs_buy_inapp").size(), 1u);
 }
 
 TEST_F(Shop, AGameKilledAsCoinsBuyAPowerUpHasItOrKeepsTheCoins) {

@@ -51,6 +51,9 @@ constexpr float kChanceOfInspection = 0.015f;
 constexpr float kChanceOfRuin = 0.3f;
 constexpr int kMostRuinousMoves = 60;
 constexpr float kChanceOfFailingSandbox = 0.1f;
+/// Ten seconds of frames, so that a kill may come anywhere in what the player does next.
+constexpr int kMostFramesBeforeAKill = 600;
+constexpr float kSecondsOfRecovery = 2;
 
 template <class T>
 T OneOf(RandomStream& chance, std::initializer_list<T> choices) {
@@ -207,12 +210,17 @@ class Ordeal {
   void Run(int gestures) {
     for (int i = 1; i <= gestures; ++i) {
       try {
-        monkey.MakeGestures(1);
-        ++tally["gestures"];
-        Observe();
-        if (i % kGesturesBetweenPictures == 0) Renderer::DrawOffscreen();
-        if (chance.Value() < kChanceOfMishap) Mishap();
-        if (chance.Value() < kChanceOfInspection || i == gestures) Inspect();
+        try {
+          monkey.MakeGestures(1);
+          ++tally["gestures"];
+          Observe();
+          if (i % kGesturesBetweenPictures == 0) Renderer::DrawOffscreen();
+          if (chance.Value() < kChanceOfMishap) Mishap();
+          if (chance.Value() < kChanceOfInspection || i == gestures) Inspect();
+        } catch (const Killed&) {
+          ++tally["kills"];
+          RequireTheSameAfterAnotherKill();
+        }
         RequireSoundness();
       } catch (const std::exception& error) {
         throw DriveError(fmt::format("at gesture {}: {}\n{}", i, error.what(), Situation()));
@@ -243,10 +251,10 @@ class Ordeal {
       case 0:
         ++tally["restarts"];
         driver.Options().application.settings = AnySettings(chance);
-        return driver.Restart(jump);
+        driver.Restart(jump);
+        return RequireTheSameAfterAnotherKill();
       case 1:
-        ++tally["crashes"];
-        return driver.CrashAndRestart();
+        return driver.KillAfter(chance.Range(0, kMostFramesBeforeAKill));
       case 2:
         ++tally["calendar jumps"];
         return Calendar::Skip(jump);
@@ -314,6 +322,26 @@ class Ordeal {
             {"wins towards a spin", Database::WinCount()},
             {"stars", Database::CurrentStar()},
             {"savings", Database::PlayerPiggyBankData().storedCoin}};
+  }
+
+  /// What a start makes of what the last run left, a kill straight after it must leave as it is: nothing is paid,
+  /// charged or granted twice.
+  void RequireTheSameAfterAnotherKill() {
+    Recover();
+    Tally once = Balances();
+    const DateTime nextLife = Database::HeartData().targetRecoveryTime.ToDateTime();
+    driver.CrashAndRestart();
+    Recover();
+    Tally twice = Balances();
+    // Only the clock gives lives meanwhile.
+    if (Calendar::Now() >= nextLife) once["lives"] = twice["lives"] = 0;
+    if (once != twice) throw DriveError(fmt::format("a kill after a kill's restart changed {} to {}", once, twice));
+  }
+
+  /// Lets a start pay, charge and grant what the last run left owing.
+  void Recover() {
+    if (Sheets().empty()) driver.Settle();
+    driver.Wait(kSecondsOfRecovery);
   }
 
   static void RequireSoundness() {

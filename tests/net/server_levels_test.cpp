@@ -48,6 +48,11 @@ TEST_F(ThreadedServerLevels, AreFetchedAndPlayedWithTheTestGroupsFirst) {
   EXPECT_EQ(TargetOfLevel(4), 804);
   EXPECT_LT(TargetOfLevel(1), 700);
   EXPECT_EQ(AwaitHeard("cs_level_error")["level"], 1);
+
+  // One that is there but cannot be read is reported as well.
+  std::filesystem::create_directories(ServerLevelFiles::Folder() / ServerLevelFiles::Name(3));
+  EXPECT_LT(TargetOfLevel(3), 700);
+  Await([&] { return std::ranges::count(Heard("cs_level_error"), Json(3), [](const Json& m) { return m["level"]; }); });
 }
 
 TEST_F(ThreadedServerLevels, ANewBuildDropsThem) {

@@ -14,6 +14,7 @@
 #include "net/session/session_messages.h"
 #include "platform/files.h"
 #include "player/database.h"
+#include "sdk/core/data_pool.h"
 #include "support/levels.h"
 #include "support/link_fixture.h"
 
@@ -163,6 +164,7 @@ TEST_F(ThreadedLink, AChangeOfServerForgetsTheAccount) {
   DeliverAndAwaitRelogin("sc_change_server", {{"server_ip", "10.0.0.1"}, {"server_tcp_port", 1}, {"server_name", "b"}});
   EXPECT_EQ(Heard("cs_login").back()["code"], 0);
   Await([&] { return Record().userInfo.code == code + 1; });
+  EXPECT_EQ(varnok::VDataPool::Instance().GetOrDefault<std::string>("server_account_id", ""), std::to_string(code + 1));
   EXPECT_EQ(KeyValueStore::Get("key_server_info"),
             R"({"server_ip":"10.0.0.1","server_tcp_port":1,"server_udp_port":0,"server_name":"b"})");
 }

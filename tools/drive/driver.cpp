@@ -6,6 +6,7 @@
 
 #include "drive/presets.h"
 #include "drive/state.h"
+#include "engine/device/data_folder.h"
 
 namespace zantrix {
 
@@ -30,6 +31,11 @@ void Driver::Start() {
 
 void Driver::RunFrame(float seconds) {
   using Clock = std::chrono::steady_clock;
+  if (framesBeforeKill && (*framesBeforeKill)-- == 0) {
+    framesBeforeKill.reset();
+    CrashAndRestart();
+    throw Killed();
+  }
   if (options.realtime) {
     std::this_thread::sleep_until(nextFrameDue);
     nextFrameDue = Clock::now() + std::chrono::round<Clock::duration>(std::chrono::duration<float>(seconds));
@@ -74,14 +80,25 @@ void Driver::Restart(std::chrono::duration<double> downtime) {
   Relaunch(downtime);
 }
 
-void Driver::CrashAndRestart() { Relaunch({}); }
+void Driver::CrashAndRestart() {
+  // A killed process runs nothing on its way down: what the teardown writes is undone.
+  namespace fs = std::filesystem;
+  const fs::path folder = DataFolder::Path();
+  const TemporaryFolder remains;
+  if (fs::exists(folder)) fs::copy(folder, remains.Path(), fs::copy_options::recursive);
+  Relaunch({}, [&] {
+    fs::remove_all(folder);
+    fs::copy(remains.Path(), folder, fs::copy_options::recursive);
+  });
+}
 
-void Driver::Relaunch(std::chrono::duration<double> downtime) {
+void Driver::Relaunch(std::chrono::duration<double> downtime, const std::function<void()>& afterTeardown) {
   Calendar::Skip(downtime);
   options.application.now = Calendar::Now();
   // These describe how the first run begins; a later one goes on from what was stored.
   options.record.clear();
   application.reset();
+  if (afterTeardown) afterTeardown();
   Start();
 }
 

@@ -22,6 +22,12 @@ class DriveError : public std::runtime_error {
 inline const std::vector<std::string> kNoServer = {"server.port=9", "config.url=http://127.0.0.1:9",
                                                    "analytics.url=http://127.0.0.1:9"};
 
+/// Thrown where the player was when the game was killed, once it has started again.
+class Killed : public std::runtime_error {
+ public:
+  Killed() : std::runtime_error("the game was killed") {}
+};
+
 struct DriverOptions {
   /// Without a data folder the driver makes a temporary one.
   ApplicationOptions application{.seed = 1};
@@ -63,8 +69,11 @@ class Driver {
   void Resume();
   /// Quits, lets `downtime` pass on the calendar, and starts again on the same data folder.
   void Restart(std::chrono::duration<double> downtime = {});
-  /// The same without the pause and the quit: what was not saved is lost.
+  /// The same as a kill: without the pause and the quit, and with the data folder as this frame left it.
   void CrashAndRestart();
+  /// Kills the game after `frames` more frames, wherever the player then is, and starts it again. The frame that was
+  /// asked for next throws `Killed`, so that the gesture that it belonged to goes no further.
+  void KillAfter(int frames) { framesBeforeKill = frames; }
 
   /// What the next restart will use.
   DriverOptions& Options() { return options; }
@@ -74,13 +83,14 @@ class Driver {
  private:
   void Start();
   void RunFrame(float seconds);
-  void Relaunch(std::chrono::duration<double> downtime);
+  void Relaunch(std::chrono::duration<double> downtime, const std::function<void()>& afterTeardown = {});
 
   DriverOptions options;
   std::optional<TemporaryFolder> temporaryFolder;
   std::optional<Application> application;
   std::chrono::steady_clock::time_point nextFrameDue;
   long frames = 0;
+  std::optional<int> framesBeforeKill;
 };
 
 }  // namespace zantrix

@@ -21,14 +21,17 @@ std::shared_ptr<Level> LoadAsset(std::string_view folder, int level) {
 std::shared_ptr<Level> TryLoad(const std::filesystem::path& folder, int level) {
   const std::filesystem::path file = folder / ServerLevelFiles::Name(level);
   if (std::error_code error; !std::filesystem::exists(file, error)) return nullptr;
+  const auto passOver = [&](std::string_view why) {
+    Log::Error("{} is passed over: {}", file.string(), why);
+    CsLevelError::Report(level);
+    return nullptr;
+  };
   const std::optional<std::string> text = platform::Files::Read(file);
-  if (!text) return nullptr;
+  if (!text) return passOver("it cannot be read");
   try {
     return ServerLevelFiles::Decode(*text);
   } catch (const DataError& error) {
-    Log::Error("{} is passed over: {}", file.string(), error.what());
-    CsLevelError::Report(level);
-    return nullptr;
+    return passOver(error.what());
   }
 }
 

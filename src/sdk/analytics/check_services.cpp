@@ -1,6 +1,6 @@
 #include "sdk/analytics/check_services.h"
 
-#include "sdk/analytics/log_wrapper.h"
+#include "sdk/analytics/log_send_service.h"
 #include "sdk/analytics/session_logs.h"
 #include "sdk/core/data_pool.h"
 #include "sdk/core/follow_actions.h"
@@ -23,7 +23,7 @@ struct PlayTime {
 void SaveTotalTime() {
   // The player may have set the clock back.
   const std::chrono::seconds played(std::max<std::int64_t>(VTime::CurrentTimeSec() - Global<PlayTime>().startTime, 0));
-  VSessionLog(kTotalTimeMode, played, 0).Wrap()->SendInBackground();
+  LogSendService::Instance().EnqueueAtStop(VSessionLog(kTotalTimeMode, played, 0).Wrap());
 }
 
 }  // namespace

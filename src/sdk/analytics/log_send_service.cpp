@@ -55,6 +55,13 @@ void LogSendService::SaveRequest() {
   });
 }
 
+void LogSendService::EnqueueAtStop(std::shared_ptr<LogWrapper> wrapper) {
+  VDataPool::Instance().Compute<Wrappers>(kQueueKey, [&](bool, Wrappers stored) {
+    stored.push_back(std::move(wrapper));
+    return stored;
+  });
+}
+
 void LogSendService::LoadRequests() {
   Wrappers stored = VDataPool::Instance().GetOrDefault(kQueueKey, Wrappers());
   VDataPool::Instance().Delete(kQueueKey);

@@ -26,6 +26,9 @@ class LogSendService : public VSingleton<LogSendService> {
   void FlushQueue();
   /// Moves the queue into the data pool, behind what is there.
   void SaveRequest();
+  /// For a log that a stop makes: it joins the queue where the stop keeps it, in the data pool, so that it reaches the
+  /// file at this stop and goes with the next batch whether the process goes on or ends.
+  void EnqueueAtStop(std::shared_ptr<LogWrapper> wrapper);
 
  private:
   static constexpr std::size_t kQueueSize = 100;

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/device/http.h"
 #include "engine/device/settings.h"
 #include "sdk/analytics/analytic_logger.h"
 #include "sdk/core/device_info.h"
@@ -52,16 +51,6 @@ void LogWrapper::Send() const {
   const std::optional<std::string> reply = request->InvokeAndGet();
   if (!reply) std::rethrow_exception(request->Exception());
   Judge(*reply);
-}
-
-void LogWrapper::SendInBackground() const {
-  engine::Http::Detach(Post(URL(), Body())->Message(), [self = shared_from_this()](platform::WebResponse response) {
-    try {
-      self->Judge(HttpRequest::BodyOf(std::move(response)));
-    } catch (const std::exception&) {
-      VARNOK_LOG(AnalyticLogger, Warning, std::current_exception());
-    }
-  });
 }
 
 void LogWrapper::Judge(std::string reply) const {

@@ -10,16 +10,13 @@
 namespace varnok {
 
 /// What is queued, stored across a stop and posted. Safe on any thread.
-class LogWrapper : public std::enable_shared_from_this<LogWrapper> {
+class LogWrapper {
  public:
   virtual ~LogWrapper() = default;
 
   virtual std::string URL() const = 0;
   /// Posts it and waits, so it is for worker threads. Throws when it may not have arrived.
   void Send() const;
-  /// Posts it once without waiting or reporting: for a stop, after which the process may be suspended. A `shared_ptr`
-  /// must own it.
-  void SendInBackground() const;
 
   std::string data;
 

@@ -4,6 +4,7 @@
 
 #include "platform/digest.h"
 #include "sdk/analytics/check_services.h"
+#include "sdk/analytics/log_send_service.h"
 #include "sdk/analytics/log_wrapper.h"
 #include "sdk/config/sdk_configs.h"
 #include "sdk/core/data_pool.h"
@@ -43,7 +44,9 @@ VRetentionLog::VRetentionLog(int day, Date localDate)
 
 void VActionLog::Init() {
   VGameObj::OnGameContinue.Subscribe(engine::Owner::App(), [] { VActionLog("GameContinue").Send(); });
-  VGameObj::OnGameStop.Subscribe(engine::Owner::App(), [] { VActionLog("GameStop").Wrap()->SendInBackground(); });
+  // The stop is always logged, whatever the switch says.
+  VGameObj::OnGameStop.Subscribe(engine::Owner::App(),
+                                 [] { LogSendService::Instance().EnqueueAtStop(VActionLog("GameStop").Wrap()); });
 }
 
 VActionLog::VActionLog() : BaseVarnokLog(RecordOf<VActionLog>()) {}

@@ -63,7 +63,12 @@ Routine Deliver(Transaction transaction) {
     co_return;
   }
   if (!order->Granted()) {
-    Guarded([&] { ReportToServer(transaction, order->where); });
+    // A report that goes now is marked first, so that a run killed before the grant does not send it again. One that
+    // waits for the login dies with the run, and is made again.
+    if (!order->reported) {
+      if (!CSMessageWaitLoginSuccess::WouldWait()) Order::MarkReported(transaction.orderId);
+      Guarded([&] { ReportToServer(transaction, order->where); });
+    }
     UserDataManager::Instance().SaveAsOne([&] {
       Guarded([&] { order->offer->OnReceived(transaction.productId); });
       Order::MarkGranted(transaction.orderId);

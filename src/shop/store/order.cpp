@@ -32,6 +32,13 @@ std::optional<Order> Order::Find(std::string_view id) {
 
 void Order::MarkGranted(std::string_view id) { KeyValueStore::Set(KeyOf(id), ToJsonText(Order{})); }
 
+void Order::MarkReported(std::string_view id) {
+  std::optional<Order> order = Find(id);
+  if (!order) return;
+  order->reported = true;
+  KeyValueStore::Set(KeyOf(id), ToJsonText(*order));
+}
+
 void Order::Drop(std::string_view id) { KeyValueStore::Delete(KeyOf(id)); }
 
 }  // namespace zantrix

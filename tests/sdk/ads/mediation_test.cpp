@@ -210,9 +210,12 @@ TEST_F(ThreadedMediation, RevenueReachesAllThreeServices) {
   EXPECT_EQ(Vendor<platform::IAttribution>::Get<SandboxAttribution>().revenue.size(), 3);
 
   driver->Wait(16);
+  // The banner's revenue is summed until a stop, and goes with the next batch.
   driver->Pause();
+  driver->Resume();
   std::map<std::string, double> revenue;
   EXPECT_TRUE(AwaitInRealTime(*driver, [&] {
+    driver->Wait(2);
     for (const auto& request : server.Received("/batch")) {
       for (const Json& entry : ParseJson(request.body)) {
         const Json wrapper = ParseJson(entry.get<std::string>());

@@ -1,3 +1,4 @@
+#include "sdk/ads/mediation/banner_log_statistic.h"
 #include "sdk/analytics/log_send_service.h"
 #include "sdk/analytics/play_logs.h"
 #include "sdk/analytics/statforge.h"
@@ -135,13 +136,14 @@ TEST_F(ThreadedAnalytics, ALogThatTheServiceRejectsIsNotSentAgain) {
   EXPECT_TRUE(LogSendService::Instance().Waiting().empty());
 }
 
-TEST_F(ThreadedAnalytics, QuittingSendsThePlayTimeAndTheStopButNoOtherAction) {
+TEST_F(ThreadedAnalytics, EachStopLogsThePlayTimeAndTheStopButNoOtherAction) {
   driver.emplace(options).Wait(10.5f);
   driver->Pause();
   Calendar::Skip(1h);
   driver->Resume();
   driver->Wait(5);
-  driver.reset();
+  driver->Restart();
+  ASSERT_TRUE(Await([&] { return Arrived("v_sdk_session_data").size() >= 2; }));
 
   std::set<std::pair<int, int>> times;
   for (const Json& wrapper : Arrived("v_sdk_session_data")) {
@@ -154,6 +156,26 @@ TEST_F(ThreadedAnalytics, QuittingSendsThePlayTimeAndTheStopButNoOtherAction) {
     moves.push_back(log.value("aFrom$", "") + ">" + log.value("aTo$", ""));
   }
   EXPECT_THAT(moves, testing::UnorderedElementsAre("GameStart>GameStop", "GameContinue>GameStop"));
+}
+
+TEST_F(ThreadedAnalytics, WhatAStopLogsArrivesOnceThoughTheServiceWasAwayAndTheGameWasKilled) {
+  options.application.settings.push_back("analytics.url=http://127.0.0.1:1");
+  driver.emplace(options).Wait(10.5f);
+  BannerLogStatistic::Instance().Log({"default", "BID", "US", "ironsource", "IronSrc"}, 0.25, 1.5);
+  driver->Pause();
+  server.Serve(driver->Options());
+  driver->CrashAndRestart();
+
+  const auto arrived = [&] {
+    return std::array{Arrived("v_sdk_session_data").size(), Arrived("v_sdk_action_data").size(),
+                      Arrived("v_sdk_ads_data").size()};
+  };
+  ASSERT_TRUE(Await([&] { return std::ranges::min(arrived()) > 0; }));
+  driver->Wait(40);
+  EXPECT_EQ(arrived(), (std::array<std::size_t, 3>{1, 1, 1}));
+  EXPECT_EQ(DataOf(Arrived("v_sdk_session_data")[0]).at("sessionTime"), 10);
+  EXPECT_EQ(DataOf(Arrived("v_sdk_action_data")[0]).at("aTo$"), "GameStop");
+  EXPECT_EQ(DataOf(Arrived("v_sdk_ads_data")[0]).at("adRev"), 0.25);
 }
 
 TEST_F(ThreadedAnalytics, RetentionIsLoggedOnTheFirstStartOfADay) {

@@ -8,32 +8,7 @@ namespace {
 
 using platform::AdEvent;
 using platform::IAttribution;
-using Kind = AdEvent::Kind;
 using Names = VarnokMediationConstant;
-
-/// These events carry their detail as the name of a parameter without a value.
-void LogWithDetail(const char* name, const std::string& detail) { AdReports::LogFirebase(name, {{detail, ""}}); }
-
-void ReportInterstitial(const AdEvent& event) {
-  if (event.kind == Kind::Loaded) AdReports::LogFirebase(Names::AD_INTER_LOAD_SUCCESS);
-  if (event.kind == Kind::LoadFailed) LogWithDetail(Names::AD_INTER_LOAD_FAIL, event.error);
-  if (event.kind == Kind::Clicked) AdReports::LogFirebase(Names::AD_INTER_CLICK);
-  if (event.kind == Kind::Opened) {
-    AdReports::LogFirebase(Names::AD_INTER_SHOW);
-    AdReports::LogAppsFlyer(Names::AF_INTERS_DISPLAYED);
-  }
-}
-
-void ReportRewarded(const AdEvent& event) {
-  if (event.kind == Kind::Loaded) AdReports::LogFirebase(Names::ADS_REWARD_LOAD);
-  if (event.kind == Kind::ShowFailed) LogWithDetail(Names::ADS_REWARD_SHOW_FAIL, event.error);
-  if (event.kind == Kind::Clicked) LogWithDetail(Names::ADS_REWARD_CLICK, event.ad.placement);
-  if (event.kind == Kind::Rewarded) LogWithDetail(Names::ADS_REWARD_COMPLETE, event.ad.placement);
-  if (event.kind == Kind::Opened) {
-    AdReports::LogFirebase(Names::ADS_REWARD_SHOW_SUCCESS);
-    AdReports::LogAppsFlyer(Names::AF_REWARDED_DISPLAYED);
-  }
-}
 
 }  // namespace
 
@@ -62,11 +37,6 @@ void AdReports::Impression(const MediationNames& names, const AdEvent& paid) {
                                      {"value", *ad.revenue}});
   VarnokAppsFlyer::Service().LogAdRevenue(
       {ad.network, names.inAttribution, *ad.revenue, "USD", {{"ad_unit_name", ad.unitName}, {"ad_format", format}}});
-}
-
-void AdReports::Progress(const AdEvent& event) {
-  if (event.format == platform::AdFormat::Interstitial) ReportInterstitial(event);
-  if (event.format == platform::AdFormat::Rewarded) ReportRewarded(event);
 }
 
 }  // namespace varnok

@@ -46,12 +46,12 @@ struct AdReports {
 
   /// Dropped until app analytics has started.
   static void LogFirebase(const std::string& name, Parameters parameters = {});
+  /// For the events that carry their detail as the name of a parameter without a value.
+  static void LogFirebase(const std::string& name, const std::string& detail) { LogFirebase(name, {{detail, ""}}); }
   static void LogAppsFlyer(const std::string& name);
 
   /// Tells both services what an impression paid. It must have a revenue.
   static void Impression(const MediationNames& names, const platform::AdEvent& paid);
-  /// Sends the events that go with a step in the life of an interstitial or a rewarded video.
-  static void Progress(const platform::AdEvent& event);
 };
 
 }  // namespace varnok

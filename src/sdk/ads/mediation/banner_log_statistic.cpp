@@ -1,13 +1,13 @@
 #include "sdk/ads/mediation/banner_log_statistic.h"
 
-#include "sdk/analytics/log_wrapper.h"
+#include "sdk/analytics/log_send_service.h"
 #include "sdk/analytics/revenue_logs.h"
 #include "sdk/core/game_obj.h"
 
 namespace varnok {
 
 BannerLogStatistic::BannerLogStatistic() {
-  VGameObj::OnGameStop.Subscribe(this, [this] { FlushCountMap()->SendInBackground(); });
+  VGameObj::OnGameStop.Subscribe(this, [this] { LogSendService::Instance().EnqueueAtStop(FlushCountMap()); });
 }
 
 void BannerLogStatistic::Log(const BannerKey& key, double adRev, std::optional<double> adLtv) {

@@ -5,9 +5,7 @@
 namespace varnok {
 namespace {
 
-using platform::AdEvent;
 using platform::AdFormat;
-using Kind = AdEvent::Kind;
 
 platform::IIronSource& Client() { return engine::Vendor<platform::IIronSource>::Get(); }
 
@@ -40,16 +38,25 @@ void IronSourceService::OnShow(AdFormat format) {
   if (format == AdFormat::Rewarded) isFinishVideo = isVideoClosed = false;
 }
 
-void IronSourceService::OnEvent(const AdEvent& event) {
-  if (event.format == AdFormat::Rewarded) return OnVideoEvent(event.kind);
-  if (event.kind == Kind::LoadFailed) loader->Reload(event.format);
-  if (event.kind == Kind::Closed && event.format == AdFormat::Interstitial) loader->Load(event.format);
+void IronSourceService::OnLoadFailed(AdFormat format) {
+  // IronSource loads its videos itself.
+  if (format != AdFormat::Rewarded) loader->Reload(format);
 }
 
-void IronSourceService::OnVideoEvent(Kind kind) {
-  if (kind != Kind::Rewarded && kind != Kind::Closed) return;
-  // The two come in either order.
-  (kind == Kind::Rewarded ? isFinishVideo : isVideoClosed) = true;
+void IronSourceService::OnRewarded(AdFormat format) {
+  if (format != AdFormat::Rewarded) return;
+  isFinishVideo = true;
+  GrantOnceFinishedAndClosed();
+}
+
+void IronSourceService::OnClosed(AdFormat format) {
+  if (format == AdFormat::Interstitial) loader->Load(format);
+  if (format != AdFormat::Rewarded) return;
+  isVideoClosed = true;
+  GrantOnceFinishedAndClosed();
+}
+
+void IronSourceService::GrantOnceFinishedAndClosed() {
   if (isFinishVideo && isVideoClosed) StartRoutine(this, GrantNextFrame(std::exchange(rewardedVideo, {})));
 }
 

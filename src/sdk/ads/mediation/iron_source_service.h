@@ -13,11 +13,14 @@ class IronSourceService : public MediationService {
 
  private:
   void OnStarted() override;
-  void OnEvent(const platform::AdEvent& event) override;
+  void OnLoadFailed(platform::AdFormat format) override;
+  void OnRewarded(platform::AdFormat format) override;
+  void OnClosed(platform::AdFormat format) override;
   void OnShow(platform::AdFormat format) override;
   bool Serves(platform::AdFormat format) const override { return settings.Uses(format); }
 
-  void OnVideoEvent(platform::AdEvent::Kind kind);
+  /// A video earns its reward once it has been both finished and closed, which come in either order.
+  void GrantOnceFinishedAndClosed();
 
   bool isFinishVideo = false;
   bool isVideoClosed = false;

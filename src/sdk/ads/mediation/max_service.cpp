@@ -7,9 +7,7 @@
 namespace varnok {
 namespace {
 
-using platform::AdEvent;
 using platform::AdFormat;
-using Kind = AdEvent::Kind;
 
 constexpr float kAppOpenDelay = 0.2f;
 
@@ -37,15 +35,24 @@ void MaxService::OnStarted() {
   loader->Load(AdFormat::Rewarded);
 }
 
-void MaxService::OnEvent(const AdEvent& event) {
-  if (event.format == AdFormat::AppOpen) {
-    if (event.kind == Kind::Closed && canShowAppOpen) Client().Load(AdFormat::AppOpen);
-    return;
-  }
-  if (event.kind == Kind::Rewarded) rewardedVideo.Succeed();
-  const bool isUsedUp =
-      event.format != AdFormat::Banner && (event.kind == Kind::ShowFailed || event.kind == Kind::Closed);
-  if (isUsedUp || event.kind == Kind::LoadFailed) loader->Reload(event.format);
+// The app-open advertisement is loaded apart, and only after it was closed.
+
+void MaxService::OnLoadFailed(AdFormat format) {
+  if (format != AdFormat::AppOpen) loader->Reload(format);
+}
+
+void MaxService::OnRewarded(AdFormat format) {
+  if (format != AdFormat::AppOpen) rewardedVideo.Succeed();
+}
+
+void MaxService::OnClosed(AdFormat format) {
+  if (format == AdFormat::AppOpen && canShowAppOpen) Client().Load(AdFormat::AppOpen);
+  // A shown advertisement is used up.
+  if (format != AdFormat::AppOpen && format != AdFormat::Banner) loader->Reload(format);
+}
+
+void MaxService::OnShowFailed(AdFormat format) {
+  if (format != AdFormat::AppOpen && format != AdFormat::Banner) loader->Reload(format);
 }
 
 void MaxService::DisableAppOpenAds() {

@@ -19,7 +19,10 @@ class MaxService : public MediationService {
 
  private:
   void OnStarted() override;
-  void OnEvent(const platform::AdEvent& event) override;
+  void OnLoadFailed(platform::AdFormat format) override;
+  void OnRewarded(platform::AdFormat format) override;
+  void OnClosed(platform::AdFormat format) override;
+  void OnShowFailed(platform::AdFormat format) override;
   void OnShow(platform::AdFormat) override { isShowingAds = true; }
 
   engine::Routine WelcomeBack();

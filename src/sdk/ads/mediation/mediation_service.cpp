@@ -16,6 +16,7 @@ using platform::AdEvent;
 using platform::AdFormat;
 using platform::Log;
 using Kind = AdEvent::Kind;
+using Names = VarnokMediationConstant;
 
 /// There is room for one banner, whichever network it is from.
 struct BannerSlot {
@@ -112,23 +113,86 @@ double MediationService::Revenue(AdType type) const {
 
 void MediationService::Handle(const AdEvent& event) {
   if (!listening || !Serves(event.format)) return;
-  const AdType type = ToAdType(event.format);
-  Debug(fmt::format("{} event {} {}", engine::EnumName(type), static_cast<int>(event.kind), event.error));
-
-  if (event.kind == Kind::Loaded && event.ad.revenue) {
-    revenues[type] = *event.ad.revenue;
-    Log::Info("{} > {} revenue {} from {}", names.inLog, engine::EnumName(type), *event.ad.revenue, event.ad.network);
+  Debug(fmt::format("{} event {} {}", engine::EnumName(ToAdType(event.format)), static_cast<int>(event.kind),
+                    event.error));
+  switch (event.kind) {
+    case Kind::Loaded:
+      return HandleLoaded(event);
+    case Kind::LoadFailed:
+      return HandleLoadFailed(event);
+    case Kind::Opened:
+      return HandleOpened(event.format);
+    case Kind::ShowSucceeded:
+      return;
+    case Kind::ShowFailed:
+      return HandleShowFailed(event);
+    case Kind::Clicked:
+      return HandleClicked(event);
+    case Kind::Rewarded:
+      return HandleRewarded(event);
+    case Kind::Closed:
+      return HandleClosed(event.format);
+    case Kind::Paid:
+      return HandlePaid(event);
   }
-  if (event.kind == Kind::Paid && event.ad.revenue && type != AdType::AppOpen) {
-    AdLog(event);
-    AdReports::Impression(names, event);
-  }
-  OnEvent(event);
-  AdReports::Progress(event);
+}
 
-  if (type == AdType::Interstitial && event.kind == Kind::Closed) interstitial.Succeed();
-  if (type == AdType::Interstitial && event.kind == Kind::ShowFailed) interstitial.Fail();
-  if (type == AdType::Reward && event.kind == Kind::ShowFailed) rewardedVideo.Fail();
+void MediationService::HandleLoaded(const AdEvent& event) {
+  if (event.ad.revenue) {
+    revenues[ToAdType(event.format)] = *event.ad.revenue;
+    Log::Info("{} > {} revenue {} from {}", names.inLog, engine::EnumName(ToAdType(event.format)), *event.ad.revenue,
+              event.ad.network);
+  }
+  if (event.format == AdFormat::Interstitial) AdReports::LogFirebase(Names::AD_INTER_LOAD_SUCCESS);
+  if (event.format == AdFormat::Rewarded) AdReports::LogFirebase(Names::ADS_REWARD_LOAD);
+}
+
+void MediationService::HandleLoadFailed(const AdEvent& event) {
+  OnLoadFailed(event.format);
+  if (event.format == AdFormat::Interstitial) AdReports::LogFirebase(Names::AD_INTER_LOAD_FAIL, event.error);
+}
+
+void MediationService::HandleOpened(AdFormat format) {
+  if (format == AdFormat::Interstitial) {
+    AdReports::LogFirebase(Names::AD_INTER_SHOW);
+    AdReports::LogAppsFlyer(Names::AF_INTERS_DISPLAYED);
+  }
+  if (format == AdFormat::Rewarded) {
+    AdReports::LogFirebase(Names::ADS_REWARD_SHOW_SUCCESS);
+    AdReports::LogAppsFlyer(Names::AF_REWARDED_DISPLAYED);
+  }
+}
+
+void MediationService::HandleShowFailed(const AdEvent& event) {
+  OnShowFailed(event.format);
+  if (event.format == AdFormat::Interstitial) interstitial.Fail();
+  if (event.format == AdFormat::Rewarded) {
+    AdReports::LogFirebase(Names::ADS_REWARD_SHOW_FAIL, event.error);
+    rewardedVideo.Fail();
+  }
+}
+
+void MediationService::HandleClicked(const AdEvent& event) {
+  if (event.format == AdFormat::Interstitial) AdReports::LogFirebase(Names::AD_INTER_CLICK);
+  if (event.format == AdFormat::Rewarded) AdReports::LogFirebase(Names::ADS_REWARD_CLICK, event.ad.placement);
+}
+
+void MediationService::HandleRewarded(const AdEvent& event) {
+  // The network grants the reward, now or once the video is closed as well.
+  OnRewarded(event.format);
+  if (event.format == AdFormat::Rewarded) AdReports::LogFirebase(Names::ADS_REWARD_COMPLETE, event.ad.placement);
+}
+
+void MediationService::HandleClosed(AdFormat format) {
+  OnClosed(format);
+  if (format == AdFormat::Interstitial) interstitial.Succeed();
+}
+
+void MediationService::HandlePaid(const AdEvent& event) {
+  // App-open advertisements are not reported.
+  if (!event.ad.revenue || event.format == AdFormat::AppOpen) return;
+  AdLog(event);
+  AdReports::Impression(names, event);
 }
 
 void MediationService::AdLog(const AdEvent& paid) const {

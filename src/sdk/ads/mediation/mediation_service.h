@@ -43,8 +43,11 @@ class MediationService : public engine::Object {
   /// Begins the start, unless it was begun before. `success` runs after `OnStarted`.
   bool BeginStart(const VarnokMediationSettings& given, bool consent, engine::Callback success);
   virtual void OnStarted() = 0;
-  /// What the networks do differently; the rest of an event is handled here.
-  virtual void OnEvent(const platform::AdEvent& event) = 0;
+  // What the networks do differently at an event. The rest of it is handled here.
+  virtual void OnLoadFailed(platform::AdFormat format) = 0;
+  virtual void OnRewarded(platform::AdFormat format) = 0;
+  virtual void OnClosed(platform::AdFormat format) = 0;
+  virtual void OnShowFailed(platform::AdFormat /*format*/) {}
   virtual void OnShow(platform::AdFormat format) = 0;
   virtual bool Serves(platform::AdFormat /*format*/) const { return true; }
 
@@ -55,7 +58,16 @@ class MediationService : public engine::Object {
  private:
   bool IsReady(platform::AdFormat format) const { return started && Serves(format) && network.IsReady(format); }
   void Show(platform::AdFormat format, AdInfo info);
+  /// Each event in one place: what is noted and reported, what the network does, and whom it calls back.
   void Handle(const platform::AdEvent& event);
+  void HandleLoaded(const platform::AdEvent& event);
+  void HandleLoadFailed(const platform::AdEvent& event);
+  void HandleOpened(platform::AdFormat format);
+  void HandleShowFailed(const platform::AdEvent& event);
+  void HandleClicked(const platform::AdEvent& event);
+  void HandleRewarded(const platform::AdEvent& event);
+  void HandleClosed(platform::AdFormat format);
+  void HandlePaid(const platform::AdEvent& event);
   void AdLog(const platform::AdEvent& paid) const;
   void Debug(std::string_view what) const;
 

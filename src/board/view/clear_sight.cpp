@@ -1,0 +1,142 @@
+#include "board/view/clear_sight.h"
+
+#include "board/board_entity.h"
+#include "board/level_manager.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace zantrix {
+namespace {
+
+/// Around a stack's axis, the reach of its pieces and of every cover on them: glass, roofs and chains.
+constexpr float kStackReach = 0.62f;
+/// The middle of a face that must show: enough to tell a free cell, and all of a sign.
+constexpr float kMiddle = 0.3f;
+constexpr int kMiddlePoints = 6;
+/// Parts of a cell that rise no higher than this above its face are the face itself.
+constexpr float kFaceThickness = 0.04f;
+/// The count on top of a stack stands a little above its top piece.
+constexpr float kLabelRise = 0.08f;
+
+float TopOf(const Mesh& mesh, const Mat4& toWorld) {
+  float top = -1e9f;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 local(corner & 1 ? mesh.max.x : mesh.min.x, corner & 2 ? mesh.max.y : mesh.min.y,
+                     corner & 4 ? mesh.max.z : mesh.min.z);
+    top = std::max(top, (toWorld * Vec4(local, 1)).y);
+  }
+  return top;
+}
+
+/// What stands on a cell above its face: its covers, and not its base or its rim.
+template <class Visit>
+void ForEachStanding(const TileEntity& cell, Visit visit) {
+  const float face = cell.GetNode().Position().y + kFaceThickness;
+  for (const auto& renderer : cell.GetNode().GetAllInChildren<MeshRenderer>()) {
+    if (const Mesh* mesh = renderer->GetMesh().Get(); mesh && TopOf(*mesh, renderer->GetNode().WorldMatrix()) > face)
+      visit(*renderer);
+  }
+}
+
+float Height(const TileEntity& cell) {
+  const float face = cell.GetNode().Position().y;
+  float top = cell.Empty() ? face : cell.TopStackPosition().y + BoardHelper::kPieceHeight / 2 + kLabelRise;
+  ForEachStanding(cell, [&](const MeshRenderer& renderer) {
+    top = std::max(top, TopOf(*renderer.GetMesh().Get(), renderer.GetNode().WorldMatrix()));
+  });
+  // A sign on the stack, such as a chain's padlock, lies a little above what it stands on.
+  for (const auto& graphic : cell.GetNode().GetAllInChildren<Graphic>())
+    top = std::max(top, graphic->GetNode().Position().y);
+  return top - face;
+}
+
+/// Whether the line from `point` to the eye passes through a column of radius `kStackReach` and height `height`
+/// that stands on `base`.
+bool ThroughColumn(Vec3 point, Vec3 towardsEye, Vec3 base, float height) {
+  const Vec2 from(point.x - base.x, point.z - base.z);
+  const Vec2 along(towardsEye.x, towardsEye.z);
+  const float a = glm::dot(along, along);
+  const float b = 2 * glm::dot(from, along);
+  const float c = glm::dot(from, from) - kStackReach * kStackReach;
+  const float discriminant = b * b - 4 * a * c;
+  if (a <= 0 || discriminant < 0) return false;
+  const float enter = (-b - std::sqrt(discriminant)) / (2 * a);
+  const float leave = (-b + std::sqrt(discriminant)) / (2 * a);
+  if (leave <= 0) return false;
+  // The line climbs towards the eye, so it is lowest where it enters.
+  return point.y + std::max(enter, 0.0f) * towardsEye.y < base.y + height;
+}
+
+}  // namespace
+
+bool ClearSight::MustShow(const TileEntity& cell) {
+  if (cell.Available()) return true;
+  if (const auto* lockable = dynamic_cast<const ILockableTile*>(&cell)) return !lockable->IsOpen();
+  const auto* objective = dynamic_cast<const IObjective*>(&cell);
+  return objective && objective->Alive() && cell.Empty();
+}
+
+bool ClearSight::Hides(const TileEntity& front, const TileEntity& behind, Vec3 towardsEye) {
+  const float height = Height(front);
+  if (height <= kFaceThickness) return false;
+  const Node& face = behind.GetNode();
+  const Vec3 base = front.GetNode().Position();
+  if (ThroughColumn(face.Position(), towardsEye, base, height)) return true;
+  for (int i = 0; i < kMiddlePoints; ++i) {
+    const Vec3 point = face.ToWorld(AngleAxis(360.0f * i / kMiddlePoints, kUp) * (kRight * kMiddle));
+    if (ThroughColumn(point, towardsEye, base, height)) return true;
+  }
+  return false;
+}
+
+void ClearSight::OnLateUpdate() {
+  const Ref<BoardEntity> current = LevelManager::CurrentBoard();
+  if (current != board) {
+    board = current;
+    alphas.assign(board ? board->TileEntities().size() : 0, 1.0f);
+  }
+  fading.clear();
+  if (board && camera) {
+    const Vec3 towardsEye = camera->GetNode().Rotation() * -kForward;
+    const auto& cells = board->TileEntities();
+    const float step = Time::Delta() / kFadeSeconds;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const bool inTheWay = std::ranges::any_of(cells, [&](const auto& other) {
+        return other != cells[i] && MustShow(*other) && Hides(*cells[i], *other, towardsEye);
+      });
+      const float target = inTheWay ? kSeeThrough : 1.0f;
+      alphas[i] = alphas[i] < target ? std::min(target, alphas[i] + step) : std::max(target, alphas[i] - step);
+      Fade(*cells[i], alphas[i]);
+    }
+  }
+  RestoreTheRest();
+}
+
+void ClearSight::Fade(TileEntity& cell, float alpha) {
+  const auto fade = [&](MeshRenderer& renderer) {
+    renderer.SetColor(renderer.GetColor().WithAlpha(alpha));
+    if (alpha < 1) fading.emplace_back(&renderer);
+  };
+  for (const auto& piece : cell.HexEntities()) {
+    if (const auto renderer = piece->GetNode().Get<MeshRenderer>()) fade(*renderer);
+  }
+  ForEachStanding(cell, fade);
+  // The count and the signs on the stack go with it.
+  Ref<CanvasGroup> group = cell.GetNode().Get<CanvasGroup>();
+  if (!group && alpha < 1) group = cell.GetNode().Add<CanvasGroup>();
+  if (group) group->SetAlpha(alpha);
+}
+
+/// A piece that has left a faded stack, for another cell, the tray or the pool, is whole again.
+void ClearSight::RestoreTheRest() {
+  for (const auto& renderer : faded) {
+    if (renderer && std::ranges::find(fading, renderer) == fading.end())
+      renderer->SetColor(renderer->GetColor().WithAlpha(1));
+  }
+  std::swap(faded, fading);
+}
+
+}  // namespace zantrix

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/prelude.h"
+
+namespace engine {
+class Camera;
+class MeshRenderer;
+}  // namespace engine
+
+namespace zantrix {
+
+class BoardEntity;
+class TileEntity;
+
+/// Fades what stands between the camera and a free cell or a locked cell's sign, so that a board with room left never
+/// looks full, at any height of its stacks and at any turn.
+class ClearSight : public Component {
+ public:
+  /// How much of a stack in the way still shows.
+  static constexpr float kSeeThrough = 0.45f;
+  /// From whole to see-through, and back.
+  static constexpr float kFadeSeconds = 0.2f;
+
+  /// Whether a cell's stack and covers stand in front of the middle of another cell's face.
+  static bool Hides(const TileEntity& front, const TileEntity& behind, Vec3 towardsEye);
+  /// Whether the player must be able to see a cell's face: it takes a stack, or it shows how it opens.
+  static bool MustShow(const TileEntity& cell);
+
+ private:
+  void OnLateUpdate() override;
+  void Fade(TileEntity& cell, float alpha);
+  void RestoreTheRest();
+
+  Ref<Camera> camera;
+
+  Ref<BoardEntity> board;
+  /// By cell.
+  std::vector<float> alphas;
+  /// What was faded on the last frame, and on this one.
+  std::vector<Ref<MeshRenderer>> faded;
+  std::vector<Ref<MeshRenderer>> fading;
+
+  FIELDS(ClearSight, (Component), camera)
+};
+
+}  // namespace zantrix

@@ -11,10 +11,10 @@
 namespace zantrix {
 namespace {
 
-/// Around a stack's axis, the reach of its pieces and of every cover on them: glass, roofs and chains.
-constexpr float kStackReach = 0.62f;
-/// The middle of a face that must show: enough to tell a free cell, and all of a sign.
-constexpr float kMiddle = 0.3f;
+/// Around a stack's axis, the reach of its pieces and of the solid covers on them.
+constexpr float kStackReach = 0.56f;
+/// The middle of a face that must show, enough to tell a free cell: its centre and a ring around it.
+constexpr float kMiddle = 0.15f;
 constexpr int kMiddlePoints = 6;
 /// Parts of a cell that rise no higher than this above its face are the face itself.
 constexpr float kFaceThickness = 0.04f;
@@ -72,24 +72,33 @@ bool ThroughColumn(Vec3 point, Vec3 towardsEye, Vec3 base, float height) {
 
 }  // namespace
 
-bool ClearSight::MustShow(const TileEntity& cell) {
-  if (cell.Available()) return true;
-  if (const auto* lockable = dynamic_cast<const ILockableTile*>(&cell)) return !lockable->IsOpen();
+std::vector<Vec3> ClearSight::Marks(const TileEntity& cell) {
+  const Node& face = cell.GetNode();
+  std::vector<Vec3> marks;
+  if (const auto* lockable = dynamic_cast<const ILockableTile*>(&cell)) {
+    if (lockable->IsOpen()) return marks;
+    const Ref<Node> sign = face.Find("Lock");
+    if (!sign) return marks;
+    for (const auto& graphic : sign->GetAllInChildren<Graphic>()) {
+      const Node& part = graphic->GetNode();
+      marks.push_back(part.ToWorld(Vec3(part.LocalRect().Center(), 0)));
+    }
+    return marks;
+  }
   const auto* objective = dynamic_cast<const IObjective*>(&cell);
-  return objective && objective->Alive() && cell.Empty();
+  if (!cell.Available() && !(objective && objective->Alive() && cell.Empty())) return marks;
+  marks.push_back(face.Position());
+  for (int i = 0; i < kMiddlePoints; ++i)
+    marks.push_back(face.ToWorld(AngleAxis(360.0f * i / kMiddlePoints, kUp) * (kRight * kMiddle)));
+  return marks;
 }
 
-bool ClearSight::Hides(const TileEntity& front, const TileEntity& behind, Vec3 towardsEye) {
+bool ClearSight::Hides(const TileEntity& front, const std::vector<Vec3>& marks, Vec3 towardsEye) {
+  if (marks.empty()) return false;
   const float height = Height(front);
   if (height <= kFaceThickness) return false;
-  const Node& face = behind.GetNode();
   const Vec3 base = front.GetNode().Position();
-  if (ThroughColumn(face.Position(), towardsEye, base, height)) return true;
-  for (int i = 0; i < kMiddlePoints; ++i) {
-    const Vec3 point = face.ToWorld(AngleAxis(360.0f * i / kMiddlePoints, kUp) * (kRight * kMiddle));
-    if (ThroughColumn(point, towardsEye, base, height)) return true;
-  }
-  return false;
+  return std::ranges::any_of(marks, [&](Vec3 mark) { return ThroughColumn(mark, towardsEye, base, height); });
 }
 
 void ClearSight::OnLateUpdate() {
@@ -102,11 +111,13 @@ void ClearSight::OnLateUpdate() {
   if (board && camera) {
     const Vec3 towardsEye = camera->GetNode().Rotation() * -kForward;
     const auto& cells = board->TileEntities();
+    std::vector<std::vector<Vec3>> marks;
+    for (const auto& cell : cells) marks.push_back(Marks(*cell));
     const float step = Time::Delta() / kFadeSeconds;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      const bool inTheWay = std::ranges::any_of(cells, [&](const auto& other) {
-        return other != cells[i] && MustShow(*other) && Hides(*cells[i], *other, towardsEye);
-      });
+      bool inTheWay = false;
+      for (std::size_t other = 0; other < cells.size() && !inTheWay; ++other)
+        inTheWay = other != i && Hides(*cells[i], marks[other], towardsEye);
       const float target = inTheWay ? kSeeThrough : 1.0f;
       alphas[i] = alphas[i] < target ? std::min(target, alphas[i] + step) : std::max(target, alphas[i] - step);
       Fade(*cells[i], alphas[i]);

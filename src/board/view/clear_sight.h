@@ -23,10 +23,11 @@ class ClearSight : public Component {
   /// From whole to see-through, and back.
   static constexpr float kFadeSeconds = 0.2f;
 
-  /// Whether a cell's stack and covers stand in front of the middle of another cell's face.
-  static bool Hides(const TileEntity& front, const TileEntity& behind, Vec3 towardsEye);
-  /// Whether the player must be able to see a cell's face: it takes a stack, or it shows how it opens.
-  static bool MustShow(const TileEntity& cell);
+  /// The points of a cell that the player must see, in the world: the middle of a face that takes a stack, or of an
+  /// empty cover, and the middle of each part of a locked cell's sign. None for the other cells.
+  static std::vector<Vec3> Marks(const TileEntity& cell);
+  /// Whether a cell's stack and covers stand in front of any of these points.
+  static bool Hides(const TileEntity& front, const std::vector<Vec3>& marks, Vec3 towardsEye);
 
  private:
   void OnLateUpdate() override;

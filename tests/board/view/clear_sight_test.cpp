@@ -23,15 +23,6 @@ class BoardSight : public LevelTest, public testing::WithParamInterface<int> {};
 
 /// Taller than stacks grow in play, so that whatever they hide is hidden here too.
 constexpr int kTallStack = 16;
-/// The middle of a face that must show, as a ring of points around its centre.
-constexpr float kMiddle = 0.3f;
-
-bool MustShow(const TileEntity& cell) {
-  if (cell.Available()) return true;
-  if (const auto* lockable = dynamic_cast<const ILockableTile*>(&cell)) return !lockable->IsOpen();
-  const auto* objective = dynamic_cast<const IObjective*>(&cell);
-  return objective && objective->Alive() && cell.Empty();
-}
 
 bool TakesPieces(const TileEntity& cell) {
   if (dynamic_cast<const ILockableTile*>(&cell) || dynamic_cast<const PortalTileEntity*>(&cell)) return false;
@@ -130,13 +121,13 @@ std::vector<std::string> HiddenCells() {
   const std::vector<Drawn> drawn = WhatIsDrawn(board.GetNode());
   std::vector<std::string> hidden;
   for (const auto& cell : board.TileEntities()) {
-    if (!MustShow(*cell)) continue;
     const Node& face = cell->GetNode();
-    std::vector<Vec3> points{Camera::Main()->WorldToScreen(face.Position())};
-    for (int degrees = 0; degrees < 360; degrees += 60) {
-      points.push_back(Camera::Main()->WorldToScreen(face.ToWorld(AngleAxis(degrees, kUp) * (kRight * kMiddle))));
-    }
-    for (const Vec3& point : points) {
+    const std::vector<Vec3> marks = ClearSight::Marks(*cell);
+    const auto lockable = cell.As<ILockableTile>();
+    if (marks.empty() && (cell->Available() || (lockable && !lockable->IsOpen())))
+      hidden.push_back(fmt::format("cell {} has nothing to show", cell->TileIndex()));
+    for (const Vec3& mark : marks) {
+      const Vec3 point = Camera::Main()->WorldToScreen(mark);
       const auto cover =
           std::ranges::find_if(drawn, [&](const Drawn& one) { return !Within(*one.node, face) && one.Covers(point); });
       if (cover == drawn.end()) continue;

@@ -14,6 +14,9 @@ constexpr float kReframeSeconds = 0.4f;
 /// The share of a tall screen's spare height that is left between the tray and the power-ups; the rest goes above the
 /// board, so that the tray stays close to the buttons that act on it.
 constexpr float kSpareBelowTray = 0.25f;
+/// Steeper than this, stacks would look flat.
+constexpr float kMostSteepening = 18;
+constexpr float kSteepeningStep = 1;
 
 /// How many times `room` a size needs; at least 1.
 float Excess(Vec2 size, Vec2 room) { return std::max({1.0f, size.x / room.x, size.y / room.y}); }
@@ -31,6 +34,7 @@ void GameViewManager::Initialize(BoardEntity& board, SpawnerEntity& tray) {
   tween::Kill(this);
   reframing.Kill();
   tilt = 0;
+  steepening = 0;
   boardEntity = board;
   spawnerEntity = tray;
   stackHeights = MeasureStacks();
@@ -65,9 +69,20 @@ float GameViewManager::Zoom(float angle) const {
 }
 
 void GameViewManager::FitToPlayArea() {
+  float leastZoom = Zoom(0);
+  for (int step = 1; step < NUM_ANGLE; ++step) leastZoom = std::min(leastZoom, Zoom(step * RotateHelper::kStep));
+  // Steeper only until the board's depth, rather than its width at some turn, is what fills the play area.
+  for (steepening = 0;; steepening += kSteepeningStep) {
+    FitAtSlant();
+    const float visible = 2 * leastZoom * defaultCameraSize * playArea->Size().y / Screen::Size().y;
+    if (steepening >= kMostSteepening || visible <= content.Size().y * (1 + 1e-3f)) break;
+  }
+}
+
+void GameViewManager::FitAtSlant() {
   constexpr int kSampleDegrees = 3;
   const Map& map = boardEntity->GetMap();
-  const Vec3 screenUp = restingSlant * kUp;
+  const Vec3 screenUp = Slant() * kUp;
   const Vec2 room = playArea->Size();
 
   float reach = 0;
@@ -95,7 +110,7 @@ std::vector<float> GameViewManager::MeasureStacks() const {
 }
 
 float GameViewManager::TopOfView(const std::vector<float>& heights) const {
-  const Vec3 screenUp = restingSlant * kUp;
+  const Vec3 screenUp = Slant() * kUp;
   const Quat turn = AngleAxis(currentAngle, kUp);
   const Map& map = boardEntity->GetMap();
   const float spare = std::max(0.0f, VisibleHeight() - content.Size().y);
@@ -126,7 +141,7 @@ void GameViewManager::FollowStacks() {
 void GameViewManager::AimCamera() {
   const float size = Zoom(currentAngle) * defaultCameraSize;
   Node& eye = camera->GetNode();
-  eye.SetRotation(restingSlant * AngleAxis(tilt, kRight));
+  eye.SetRotation(Slant() * AngleAxis(tilt, kRight));
   if (!playArea) return camera->SetOrthographicSize(size);
 
   // A tall stack first takes what room is spare below the tray, and only then does the camera zoom out.

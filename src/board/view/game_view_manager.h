@@ -38,6 +38,9 @@ class GameViewManager : public Component {
   /// How many times larger than the default size the board is at a yaw; at least 1.
   float Zoom(float angle) const;
   void FitToPlayArea();
+  void FitAtSlant();
+  /// The authored slant, made steeper for a tall screen.
+  Quat Slant() const { return restingSlant * AngleAxis(steepening, kRight); }
   /// The play area's height in the world, at the zoom that the cells ask for.
   float VisibleHeight() const;
   std::vector<float> MeasureStacks() const;
@@ -76,6 +79,9 @@ class GameViewManager : public Component {
   Tween reframing;
   float currentAngle = 0;
   Quat restingSlant = kNoRotation;
+  /// By how many degrees a screen with height to spare sees the board more steeply than authored: that shows the
+  /// board's depth larger without making it any wider.
+  float steepening = 0;
   float tilt = 0;
 
   FIELDS(GameViewManager, (Component), defaultWidth, defaultHeight, minDistance, distanceOffset, camera, playArea,

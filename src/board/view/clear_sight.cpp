@@ -31,28 +31,6 @@ float TopOf(const Mesh& mesh, const Mat4& toWorld) {
   return top;
 }
 
-/// What stands on a cell above its face: its covers, and not its base or its rim.
-template <class Visit>
-void ForEachStanding(const TileEntity& cell, Visit visit) {
-  const float face = cell.GetNode().Position().y + kFaceThickness;
-  for (const auto& renderer : cell.GetNode().GetAllInChildren<MeshRenderer>()) {
-    if (const Mesh* mesh = renderer->GetMesh().Get(); mesh && TopOf(*mesh, renderer->GetNode().WorldMatrix()) > face)
-      visit(*renderer);
-  }
-}
-
-float Height(const TileEntity& cell) {
-  const float face = cell.GetNode().Position().y;
-  float top = cell.Empty() ? face : cell.TopStackPosition().y + BoardHelper::kPieceHeight / 2 + kLabelRise;
-  ForEachStanding(cell, [&](const MeshRenderer& renderer) {
-    top = std::max(top, TopOf(*renderer.GetMesh().Get(), renderer.GetNode().WorldMatrix()));
-  });
-  // A sign on the stack, such as a chain's padlock, lies a little above what it stands on.
-  for (const auto& graphic : cell.GetNode().GetAllInChildren<Graphic>())
-    top = std::max(top, graphic->GetNode().Position().y);
-  return top - face;
-}
-
 /// Whether the line from `point` to the eye passes through a column of radius `kStackReach` and height `height`
 /// that stands on `base`.
 bool ThroughColumn(Vec3 point, Vec3 towardsEye, Vec3 base, float height) {
@@ -70,7 +48,39 @@ bool ThroughColumn(Vec3 point, Vec3 towardsEye, Vec3 base, float height) {
   return point.y + std::max(enter, 0.0f) * towardsEye.y < base.y + height;
 }
 
+/// Whether a cell's column stands between the eye and a mark of any other cell.
+bool InTheWay(std::size_t cell, const TileEntity& front, float height, const std::vector<std::vector<Vec3>>& marks,
+              Vec3 towardsEye) {
+  if (height <= kFaceThickness) return false;
+  const Vec3 base = front.GetNode().Position();
+  for (std::size_t other = 0; other < marks.size(); ++other) {
+    if (other == cell) continue;
+    for (const Vec3& mark : marks[other]) {
+      if (ThroughColumn(mark, towardsEye, base, height)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+ClearSight::Standing ClearSight::Measure(const TileEntity& cell) {
+  const float face = cell.GetNode().Position().y;
+  Standing standing{.top =
+                        cell.Empty() ? face : cell.TopStackPosition().y + BoardHelper::kPieceHeight / 2 + kLabelRise};
+  for (const auto& renderer : cell.GetNode().GetAllInChildren<MeshRenderer>()) {
+    const Mesh* mesh = renderer->GetMesh().Get();
+    const float top = mesh ? TopOf(*mesh, renderer->GetNode().WorldMatrix()) : face;
+    if (top <= face + kFaceThickness) continue;
+    standing.covers.push_back(renderer);
+    standing.top = std::max(standing.top, top);
+  }
+  // A sign on the stack, such as a chain's padlock, lies a little above what it stands on.
+  for (const auto& graphic : cell.GetNode().GetAllInChildren<Graphic>())
+    standing.top = std::max(standing.top, graphic->GetNode().Position().y);
+  standing.top -= face;
+  return standing;
+}
 
 std::vector<Vec3> ClearSight::Marks(const TileEntity& cell) {
   const Node& face = cell.GetNode();
@@ -93,14 +103,6 @@ std::vector<Vec3> ClearSight::Marks(const TileEntity& cell) {
   return marks;
 }
 
-bool ClearSight::Hides(const TileEntity& front, const std::vector<Vec3>& marks, Vec3 towardsEye) {
-  if (marks.empty()) return false;
-  const float height = Height(front);
-  if (height <= kFaceThickness) return false;
-  const Vec3 base = front.GetNode().Position();
-  return std::ranges::any_of(marks, [&](Vec3 mark) { return ThroughColumn(mark, towardsEye, base, height); });
-}
-
 void ClearSight::OnLateUpdate() {
   const Ref<BoardEntity> current = LevelManager::CurrentBoard();
   if (current != board) {
@@ -112,21 +114,22 @@ void ClearSight::OnLateUpdate() {
     const Vec3 towardsEye = camera->GetNode().Rotation() * -kForward;
     const auto& cells = board->TileEntities();
     std::vector<std::vector<Vec3>> marks;
-    for (const auto& cell : cells) marks.push_back(Marks(*cell));
+    std::vector<Standing> standing;
+    for (const auto& cell : cells) {
+      marks.push_back(Marks(*cell));
+      standing.push_back(Measure(*cell));
+    }
     const float step = Time::Delta() / kFadeSeconds;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      bool inTheWay = false;
-      for (std::size_t other = 0; other < cells.size() && !inTheWay; ++other)
-        inTheWay = other != i && Hides(*cells[i], marks[other], towardsEye);
-      const float target = inTheWay ? kSeeThrough : 1.0f;
+      const float target = InTheWay(i, *cells[i], standing[i].top, marks, towardsEye) ? kSeeThrough : 1.0f;
       alphas[i] = alphas[i] < target ? std::min(target, alphas[i] + step) : std::max(target, alphas[i] - step);
-      Fade(*cells[i], alphas[i]);
+      Fade(*cells[i], standing[i], alphas[i]);
     }
   }
   RestoreTheRest();
 }
 
-void ClearSight::Fade(TileEntity& cell, float alpha) {
+void ClearSight::Fade(TileEntity& cell, const Standing& standing, float alpha) {
   const auto fade = [&](MeshRenderer& renderer) {
     renderer.SetColor(renderer.GetColor().WithAlpha(alpha));
     if (alpha < 1) fading.emplace_back(&renderer);
@@ -134,7 +137,7 @@ void ClearSight::Fade(TileEntity& cell, float alpha) {
   for (const auto& piece : cell.HexEntities()) {
     if (const auto renderer = piece->GetNode().Get<MeshRenderer>()) fade(*renderer);
   }
-  ForEachStanding(cell, fade);
+  for (const auto& cover : standing.covers) fade(*cover);
   // The count and the signs on the stack go with it.
   Ref<CanvasGroup> group = cell.GetNode().Get<CanvasGroup>();
   if (!group && alpha < 1) group = cell.GetNode().Add<CanvasGroup>();
@@ -143,8 +146,10 @@ void ClearSight::Fade(TileEntity& cell, float alpha) {
 
 /// A piece that has left a faded stack, for another cell, the tray or the pool, is whole again.
 void ClearSight::RestoreTheRest() {
+  const auto byAddress = [](const Ref<MeshRenderer>& renderer) { return renderer.Get(); };
+  std::ranges::sort(fading, {}, byAddress);
   for (const auto& renderer : faded) {
-    if (renderer && std::ranges::find(fading, renderer) == fading.end())
+    if (renderer && !std::ranges::binary_search(fading, renderer.Get(), {}, byAddress))
       renderer->SetColor(renderer->GetColor().WithAlpha(1));
   }
   std::swap(faded, fading);

@@ -26,12 +26,17 @@ class ClearSight : public Component {
   /// The points of a cell that the player must see, in the world: the middle of a face that takes a stack, or of an
   /// empty cover, and the middle of each part of a locked cell's sign. None for the other cells.
   static std::vector<Vec3> Marks(const TileEntity& cell);
-  /// Whether a cell's stack and covers stand in front of any of these points.
-  static bool Hides(const TileEntity& front, const std::vector<Vec3>& marks, Vec3 towardsEye);
 
  private:
+  /// What stands on a cell above its face, and how high: its stack, its covers, and not its base or its rim.
+  struct Standing {
+    float top = 0;
+    std::vector<Ref<MeshRenderer>> covers;
+  };
+
+  static Standing Measure(const TileEntity& cell);
   void OnLateUpdate() override;
-  void Fade(TileEntity& cell, float alpha);
+  void Fade(TileEntity& cell, const Standing& standing, float alpha);
   void RestoreTheRest();
 
   Ref<Camera> camera;

@@ -63,8 +63,9 @@ struct Drawn {
   }
 };
 
-/// Every solid mesh and every graphic on the board, as the camera sees it now.
-std::vector<Drawn> WhatIsDrawn(const Node& board) {
+/// Every solid mesh and every graphic on the board that may cover one of these screen points, as the camera sees it
+/// now.
+std::vector<Drawn> WhatIsDrawn(const Node& board, const std::vector<Vec3>& points) {
   const Camera& camera = *Camera::Main();
   std::vector<Drawn> drawn;
   for (const auto& renderer : board.GetAllInChildren<MeshRenderer>()) {
@@ -72,6 +73,14 @@ std::vector<Drawn> WhatIsDrawn(const Node& board) {
     const Material material = renderer->GetMaterial() ? *renderer->GetMaterial() : Material{};
     if (!mesh || mesh->seeThrough || material.color.a * renderer->GetColor().a < 0.5f) continue;
     const Mat4& toWorld = renderer->GetNode().WorldMatrix();
+    Drawn box;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 local(corner & 1 ? mesh->max.x : mesh->min.x, corner & 2 ? mesh->max.y : mesh->min.y,
+                       corner & 4 ? mesh->max.z : mesh->min.z);
+      const Vec3 onScreen = camera.WorldToScreen(toWorld * Vec4(local, 1));
+      box.Add(onScreen, onScreen, onScreen);
+    }
+    if (std::ranges::none_of(points, [&](Vec3 point) { return box.rect.Contains(Vec2(point)); })) continue;
     std::vector<Vec3> corners;
     for (const auto& vertex : mesh->vertices)
       corners.push_back(camera.WorldToScreen(toWorld * Vec4(vertex.position, 1)));
@@ -118,7 +127,11 @@ std::string Owner(const Node& node) {
 /// The cells whose face is covered in the middle by something that is drawn in front of it, and what covers each.
 std::vector<std::string> HiddenCells() {
   const BoardEntity& board = *LevelManager::CurrentBoard();
-  const std::vector<Drawn> drawn = WhatIsDrawn(board.GetNode());
+  std::vector<Vec3> points;
+  for (const auto& cell : board.TileEntities()) {
+    for (const Vec3& mark : ClearSight::Marks(*cell)) points.push_back(Camera::Main()->WorldToScreen(mark));
+  }
+  const std::vector<Drawn> drawn = WhatIsDrawn(board.GetNode(), points);
   std::vector<std::string> hidden;
   for (const auto& cell : board.TileEntities()) {
     const Node& face = cell->GetNode();

@@ -21,7 +21,8 @@ namespace {
 constexpr int kShares = 8;
 class BoardSight : public LevelTest, public testing::WithParamInterface<int> {};
 
-/// Taller than stacks grow in play, so that whatever they hide is hidden here too.
+/// Taller than any stack that the bot builds in play (15 pieces at most, over every third level), so that whatever
+/// those hide is hidden here too.
 constexpr int kTallStack = 16;
 
 bool TakesPieces(const TileEntity& cell) {

@@ -12,7 +12,7 @@ namespace {
 using engine::Json;
 
 /// Points of each sequence at which the game is killed, spread evenly from its start to its end.
-constexpr int kPoints = 12;
+constexpr int kPoints = 16;
 
 const std::vector<std::string> kOptions = {"--seed", "2002", "--now", "2027-01-04T09:00:00Z"};
 /// A player who has come some way, with coins for a revive.
@@ -49,9 +49,9 @@ std::vector<KillSequence> Sequences() {
       Won("Win", {"tap NEXT", "settle"}),
       Won("ExtraCoins", {"tap ExtraCoins", "wait 6", "settle"}),
       Lost("Loss", {"wait 1"}),
-      // Each revive runs on through its bombs' flight.
-      Lost("ReviveByCoins", {"tap ReviveByCoins", "settle"}),
-      Lost("ReviveByVideo", {"tap ReviveByVideo", "wait 6", "settle"}),
+      // Each revive runs on through its bombs' flight and blasts, and the board's answer to them.
+      Lost("ReviveByCoins", {"tap ReviveByCoins", "settle", "wait 2", "settle"}),
+      Lost("ReviveByVideo", {"tap ReviveByVideo", "wait 6", "settle", "wait 2", "settle"}),
       Lost("Retry", {"tap RETRY", "settle"}),
       Lost("Home", {"tap HOME", "settle"}),
   };
@@ -92,8 +92,8 @@ TEST_P(KilledLevel, HoldsWhatAClosedGameHolds) {
     const AfterCut killed = bench.Cut(frame, ending);
     EXPECT_EQ(Holdings(killed.first.at("record")), held);
     EXPECT_EQ(Holdings(killed.second.at("record")), held);
-    // A game killed without a pause loses what it has not yet written, and one paused while it posts a batch may lose
-    // that batch; but none may be kept twice.
+    // No record is kept twice. A game killed without a pause loses those that it has not yet written, and one killed
+    // after its pause those that were being posted.
     EXPECT_TRUE(std::ranges::includes(closed.analytics, killed.analytics))
         << testing::PrintToString(killed.analytics) << " beside " << testing::PrintToString(closed.analytics);
   }

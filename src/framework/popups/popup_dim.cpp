@@ -36,11 +36,6 @@ void PopUpDim::SetCovered(bool value) {
   canvas->SetEnabled(!value);
 }
 
-void PopUpDims::Gone(Node& popUp) {
-  if (const Ref<PopUpDim> dim = DimOf(popUp)) dim->SetCovered(false);
-  SetPassing(popUp, false);
-}
-
 void PopUpDims::SetPassing(Node& popUp, bool passing) {
   auto& list = Global<PassingPopUps>().list;
   std::erase_if(list, [&](const Ref<Node>& node) { return !node || node == &popUp; });

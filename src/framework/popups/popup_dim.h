@@ -40,8 +40,8 @@ class PopUpDims {
   static void Coming(Node& popUp) { SetPassing(popUp, true); }
   static void Up(Node& popUp) { SetPassing(popUp, false); }
   static void Going(Node& popUp) { SetPassing(popUp, true); }
-  /// It hides nothing any more, and nothing hides it.
-  static void Gone(Node& popUp);
+  /// It hides nothing any more. Nothing hides it either: its dim was uncovered as it went out of sight.
+  static void Gone(Node& popUp) { SetPassing(popUp, false); }
 
  private:
   friend class PopUpDim;

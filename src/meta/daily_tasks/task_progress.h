@@ -38,8 +38,8 @@ class DailyTaskManager : public SerializedSingleton<DailyTaskManager> {
  public:
   /// The day's reset: clears progress, stars and chests when they are of an earlier day, after paying a chest that was
   /// reached and not opened. Taken when the home screen, the recorder or the badge wakes, when the task popup opens,
-  /// when one of their countdowns expires, and before progress is recorded; reads between these take the record as it
-  /// stands.
+  /// when one of their countdowns expires, before progress is recorded and as a fill of the star bar ends; reads
+  /// between these take the record as it stands.
   static void CheckNewDay();
   /// The day to which progress, stars and chests belong.
   static const DailyReset& Day();

@@ -1,4 +1,5 @@
 #include "meta/daily_tasks/task_catalogue.h"
+#include "meta/daily_tasks/task_progress.h"
 #include "player/database.h"
 #include "support/fixtures.h"
 
@@ -49,6 +50,26 @@ TEST_F(DailyTaskProgress, AWinRightAfterMidnightIsTheNewDaysFirstAndStays) {
   game.Restart();
   game.Settle();
   EXPECT_THAT(Recorder::GetData().resultStreak, testing::ElementsAre(kResultWon));
+}
+
+TEST_F(DailyTaskProgress, ReadingAnEarlierDaysProgressChangesNothingUntilTheDayIsChecked) {
+  Start();
+  Recorder::SaveStreakWin();
+  // The first chest is reached and not yet opened.
+  Database::SetCurrentStar(DailyTaskDataManager::Chests().rewardMilestone[0]);
+  const int stars = Database::CurrentStar();
+  Calendar::Simulate(kTestStart + 15h + 1s);
+
+  // What the list, the bar and the badge read.
+  for (const TaskData& task : DailyTaskDataManager::GetAllTask()) static_cast<void>(task.Status());
+  EXPECT_EQ(DailyTaskDataManager::Star(), stars);
+  EXPECT_THAT(Recorder::GetData().resultStreak, testing::ElementsAre(kResultWon));
+  EXPECT_EQ(Database::DailyTaskRewardMilestone(), 0) << "a read paid the chest";
+
+  DailyTaskManager::CheckNewDay();
+  EXPECT_EQ(DailyTaskDataManager::Star(), 0);
+  EXPECT_THAT(Recorder::GetData().resultStreak, testing::IsEmpty());
+  EXPECT_EQ(Database::DailyTaskRewardMilestone(), 0);
 }
 
 }  // namespace

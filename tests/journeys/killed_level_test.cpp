@@ -162,6 +162,29 @@ TEST(KilledLoseScreen, OwesNoLifeForALossWhileLivesWereUnlimited) {
   }
 }
 
+// The board that a revive paid for cleared is taken up at the next start, as after a pause, and not begun afresh.
+TEST(KilledRevive, LeavesTheRevivedBoardToTakeUp) {
+  TemporaryFolder folder;
+  Json board;
+  {
+    std::vector<std::string> options = kOptions;
+    options.insert(options.end(), kPlayer.begin(), kPlayer.end());
+    DrivenGame game(folder.Path(), options);
+    for (const std::string& command : kPlayed) game.Run(command);
+    for (const char* command : {"settle", "tap ReviveByCoins", "settle", "wait 1", "settle"}) game.Run(command);
+    board = game.State()["level"];
+    ASSERT_EQ(game.State()["popups"], Json::array()) << "the revive is over";
+    game.Kill();
+  }
+  DrivenGame game(folder.Path(), kOptions);
+  for (const char* command : {"settle", "tap PLAY", "settle"}) game.Run(command);
+  const Json state = game.State();
+  EXPECT_EQ(state["scene"], "InGame");
+  EXPECT_EQ(state["level"]["score"], board["score"]);
+  EXPECT_EQ(state["level"]["goals"], board["goals"]);
+  game.Quit();
+}
+
 std::vector<Point> Points() {
   std::vector<Point> points;
   for (const KillSequence& sequence : Sequences()) {

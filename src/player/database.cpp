@@ -115,6 +115,8 @@ void Database::SetWheelPrize(std::string value) { Store(&GameData::wheelPrize, s
 
 bool Database::PendingLoss() { return Progress().pendingLoss; }
 void Database::SetPendingLoss(bool value) { Store(&GameData::pendingLoss, value); }
+bool Database::FreeLoss() { return Progress().freeLoss; }
+void Database::SetFreeLoss(bool value) { Store(&GameData::freeLoss, value); }
 
 DateTime Database::FirstTimeDailyLogin() { return Progress().firstTimeDailyLogin; }
 void Database::SetFirstTimeDailyLogin(DateTime value) { Store(&GameData::firstTimeDailyLogin, DateTimeData(value)); }

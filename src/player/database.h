@@ -88,6 +88,8 @@ class Database {
 
   static bool PendingLoss();
   static void SetPendingLoss(bool value);
+  static bool FreeLoss();
+  static void SetFreeLoss(bool value);
 
   // Daily rewards
 

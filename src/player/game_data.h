@@ -139,12 +139,14 @@ struct GameData {
   std::string wheelPrize;
   /// A level was lost, and neither revived, retried nor paid for with a life yet.
   bool pendingLoss = false;
+  /// The pending loss was made while lives were unlimited.
+  bool freeLoss = false;
 
   FIELDS(GameData, (), level, noAds, hexaPack, welcomePack, greetingPack, dailyPack, commonPack, superDailyPack,
          uiPackData, superHexBundle, playerPiggyBankData, firstTimeDailyLogin, swap, refresh, hammer,
          isCompetedHammerTutorial, isCompetedRefreshTutorial, isCompetedSwapTutorial, heartData, profile, coin,
          spinCount, winCount, playerDailyTaskData, dailyRewardMilestone, currentStar, dailyRewardDay, dailyTaskDay,
-         finishTaskList, unclaimedFinishTaskList, dailyTaskRewardMilestone, hasRated, wheelPrize, pendingLoss)
+         finishTaskList, unclaimedFinishTaskList, dailyTaskRewardMilestone, hasRated, wheelPrize, pendingLoss, freeLoss)
 };
 
 }  // namespace zantrix

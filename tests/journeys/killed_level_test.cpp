@@ -137,6 +137,54 @@ TEST(KilledLoseScreen, OwesItsLifeOnceAndNoFreeLevel) {
   }
 }
 
+// A loss made while lives are unlimited would cost nothing if the screen were left then, so the game that is killed on
+// it owes nothing either, even when it starts again after they have run out.
+TEST(KilledLoseScreen, OwesNoLifeForALossWhileLivesWereUnlimited) {
+  for (const bool unlimited : {false, true}) {
+    SCOPED_TRACE(unlimited ? "unlimited" : "counted");
+    TemporaryFolder folder;
+    std::vector<std::string> options = kOptions;
+    options.insert(options.end(), {"--record", "level=100"});
+    if (unlimited) {
+      options.insert(options.end(),
+                     {"--record", R"(heartData={"heartCount":5,"infHeartTimeMinutes":15,)"
+                                  R"("startInfHeartTime":{"years":2027,"months":1,"days":4,"hours":8,"minutes":50}})"});
+    }
+    {
+      DrivenGame game(folder.Path(), options);
+      for (const std::string& command : kPlayed) game.Run(command);
+      game.Kill();
+    }
+    DrivenGame game(folder.Path(), {"--seed", "2002", "--now", "2027-01-04T10:00:00Z"});
+    game.Run("settle");
+    EXPECT_EQ(game.State()["record"]["gameData"]["heartData"]["heartCount"], unlimited ? 5 : 4);
+    game.Quit();
+  }
+}
+
+// The board that a revive paid for cleared is taken up at the next start, as after a pause, and not begun afresh.
+TEST(KilledRevive, LeavesTheRevivedBoardToTakeUp) {
+  TemporaryFolder folder;
+  Json board;
+  {
+    std::vector<std::string> options = kOptions;
+    options.insert(options.end(), kPlayer.begin(), kPlayer.end());
+    DrivenGame game(folder.Path(), options);
+    for (const std::string& command : kPlayed) game.Run(command);
+    for (const char* command : {"settle", "tap ReviveByCoins", "settle", "wait 1", "settle"}) game.Run(command);
+    board = game.State()["level"];
+    ASSERT_EQ(game.State()["popups"], Json::array()) << "the revive is over";
+    game.Kill();
+  }
+  DrivenGame game(folder.Path(), kOptions);
+  for (const char* command : {"settle", "tap PLAY", "settle"}) game.Run(command);
+  const Json state = game.State();
+  EXPECT_EQ(state["scene"], "InGame");
+  EXPECT_EQ(state["level"]["score"], board["score"]);
+  EXPECT_EQ(state["level"]["goals"], board["goals"]);
+  game.Quit();
+}
+
 std::vector<Point> Points() {
   std::vector<Point> points;
   for (const KillSequence& sequence : Sequences()) {

@@ -201,6 +201,31 @@ TEST_F(Tutorials, EachPowerUpIsAnnouncedAndTaughtOnce) {
   }
 }
 
+TEST_F(Tutorials, NoFrameEndsWithALessonsPowerUpSpentAndTheLessonNotLearnt) {
+  // A game killed at the end of such a frame would have spent the use and still teach it, at the cost of another.
+  const struct {
+    int level;
+    bool (*learnt)();
+    int (*amount)();
+  } lessons[] = {{3, Database::HammerTutorialIsComplete, Database::HammerAmount},
+                 {6, Database::SwapTutorialIsComplete, Database::SwapAmount},
+                 {8, Database::RefreshTutorialIsComplete, Database::RefreshAmount}};
+  for (const auto& lesson : lessons) {
+    SCOPED_TRACE(lesson.level);
+    Enter(lesson.level);
+    const int held = lesson.amount();
+    int spentUnlearnt = 0;
+    driver->Options().afterFrame = [&](auto) { spentUnlearnt += lesson.amount() < held && !lesson.learnt(); };
+    FollowAll();
+    driver->Options().afterFrame = nullptr;
+    EXPECT_EQ(lesson.amount(), held - 1);
+    EXPECT_TRUE(lesson.learnt());
+    EXPECT_EQ(spentUnlearnt, 0);
+    Drop(*driver, 0, 0);
+    driver->Settle();
+  }
+}
+
 TEST_F(Tutorials, TheHammerTutorialAllowsOnlyItsOwnStack) {
   Enter(3);
   FollowLesson(*driver);

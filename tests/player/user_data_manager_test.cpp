@@ -63,7 +63,7 @@ TEST_F(PlayerRecord, ANewRecordIsStoredInTheFormThatTheServerReads) {
       "claimedTasks": []},
     "dailyRewardMilestone": 0, "currentStar": 0, "dailyRewardDay": 0, "dailyTaskDay": 0,
     "finishTaskList": [], "unclaimedFinishTaskList": [], "dailyTaskRewardMilestone": 0, "hasRated": false,
-    "wheelPrize": "", "pendingLoss": false})"));
+    "wheelPrize": "", "pendingLoss": false, "freeLoss": false})"));
 }
 
 TEST_F(PlayerRecord, EverySetterSavesAtOnceAndOffersTheRecordToTheServer) {

@@ -69,6 +69,8 @@ void ReviveController::Revive() {
   raid.OnComplete(this, [this] {
     BlockUIInGame::Instance()->Unlock(*this);
     WayOut::Reopen();
+    // The board is paid for: a game killed from here on takes it up again, as it would after a pause.
+    LevelManager::Instance()->Save();
     // The stacks may all have stood on locked cells.
     if (LoseStrategy{}.IsLoose()) WinLoseManager::Instance()->Judge();
   });

@@ -8,6 +8,7 @@
 #include "meta/coins/resource_log.h"
 #include "meta/gifts/gift.h"
 #include "player/database.h"
+#include "player/user_data_manager.h"
 
 namespace zantrix {
 
@@ -45,10 +46,13 @@ void PowerUpBase::Cancel() {
 
 void PowerUpBase::Completed() {
   LogResourceSpent("ingame_use_booster", "use_" + Name(), Name(), 1);
-  SetValue(Value() - 1);
-  OnClickWhenActive();
-  UpdateState();
-  OnCompletePowerUp.Raise();
+  // The use and what it completes, a lesson for one, are one save.
+  UserDataManager::Instance().SaveAsOne([this] {
+    SetValue(Value() - 1);
+    OnClickWhenActive();
+    UpdateState();
+    OnCompletePowerUp.Raise();
+  });
 }
 
 void PowerUpBase::Refresh() {

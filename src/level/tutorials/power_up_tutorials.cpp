@@ -9,6 +9,7 @@
 #include "framework/widgets/block_ui.h"
 #include "level/power_ups/unlocks.h"
 #include "player/database.h"
+#include "player/user_data_manager.h"
 
 namespace zantrix {
 namespace {
@@ -56,8 +57,9 @@ Routine PowerUpTutorial::Lesson() {
   if (!Feasible()) co_return Close();
   // One that was taken up as the interface came in would keep the button from being taken up.
   if (const auto active = PowerUpManager::Instance()->Current()) active->Cancel();
+  uses = powerUp->Value();
+  PowerUpBase::OnCompletePowerUp.Subscribe(this, [this] { LearntIfSpent(); });
   LiftButton();
-  const int uses = powerUp->Value();
 
   co_await Until([this] {
     FollowButton();
@@ -79,8 +81,7 @@ Routine PowerUpTutorial::Lesson() {
 
   co_await Guide();
   // Spent by the blow of the hammer, as soon as an exchange starts, or by the tap itself for a refresh.
-  co_await Until([this, uses] { return powerUp->Value() < uses; });
-  Learnt();
+  co_await Until([this] { return learnt; });
   Close();
 }
 
@@ -90,12 +91,22 @@ void PowerUpTutorial::LiftButton() {
   // Only a picture of the button: the tap goes to the button itself, which is then the power-up taken up.
   powerUpCopy->SetEnabled(false);
   copy.Add<Button>().onClick.Subscribe(this, [this] {
-    powerUp->OnClick();
+    // A refresh is spent by this tap, and the lesson with it.
+    UserDataManager::Instance().SaveAsOne([this] {
+      powerUp->OnClick();
+      LearntIfSpent();
+    });
     tapped = powerUp->IsCurrent() || powerUp->Value() < 1 || !powerUp->Available();
   });
   clickHand->SetPosition(copy.Position());
   announced = !Scenes::Find<PowerUpUnlockPopUp>();
   if (!announced) PowerUpUnlockPopUp::OnTutorial.Subscribe(this, [this] { announced = true; });
+}
+
+void PowerUpTutorial::LearntIfSpent() {
+  if (learnt || powerUp->Value() >= uses) return;
+  learnt = true;
+  Learnt();
 }
 
 void PowerUpTutorial::FollowButton() {

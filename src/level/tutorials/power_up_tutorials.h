@@ -53,6 +53,9 @@ class PowerUpTutorial : public Component {
   /// Keeps the copy and its hand over the button, which may still be sliding in, and over which the window may change.
   void FollowButton();
   void StartGuiding();
+  /// Notes the lesson learnt in the very save that spends the power-up, so that a game killed just after the use
+  /// neither teaches it again nor asks for another.
+  void LearntIfSpent();
 
   Ref<TutorialCanvas> tutorialCanvas;
   /// Held back, like the hand, until an announcement has been claimed.
@@ -66,6 +69,9 @@ class PowerUpTutorial : public Component {
   /// The button was tapped, and has been taken up or cannot be.
   bool tapped = false;
   bool guiding = false;
+  /// The uses held as the lesson began.
+  int uses = 0;
+  bool learnt = false;
 
   FIELDS(PowerUpTutorial, (Component), tutorialCanvas, clickHand, bg, caption)
 };

@@ -2,7 +2,9 @@
 
 #include "board/sources/level_cache_supervisor.h"
 #include "level/end/button_retry.h"
+#include "level/end/win_lose_manager.h"
 #include "meta/lives/heart_system.h"
+#include "player/database.h"
 #include "player/user_data_manager.h"
 
 namespace zantrix {
@@ -16,7 +18,10 @@ void LossHeart() {
 
 }  // namespace
 
-void HeartConsumer::OnCreate() { ButtonRetry::OnRetry.Subscribe(this, LossHeart); }
+void HeartConsumer::OnCreate() {
+  ButtonRetry::OnRetry.Subscribe(this, LossHeart);
+  WinLoseManager::OnLose.Subscribe(this, [] { Database::SetFreeLoss(Service<IHeartSystem>::Impl().IsInfHeart()); });
+}
 
 void HeartConsumer::ConsumeHeart() {
   if (!LevelCacheSupervisor::InLoseProgress()) return;
@@ -26,6 +31,12 @@ void HeartConsumer::ConsumeHeart() {
     LossHeart();
     LevelCacheSupervisor::SettleLoss();
   });
+}
+
+void HeartConsumer::ConsumeOwedHeart() {
+  if (!LevelCacheSupervisor::InLoseProgress() || !Database::FreeLoss()) return ConsumeHeart();
+  LevelCacheSupervisor::SetHasSave(false);
+  LevelCacheSupervisor::SettleLoss();
 }
 
 }  // namespace zantrix

@@ -9,6 +9,9 @@ class HeartConsumer : public Component {
  public:
   /// Takes the life that a pending loss costs, and ends the loss in the same save, so that it is charged once.
   static void ConsumeHeart();
+  /// Charges what a game killed on its lose screen left pending: nothing for a loss made while lives were unlimited,
+  /// which leaving the screen then would not have cost either.
+  static void ConsumeOwedHeart();
 
  private:
   void OnCreate() override;
@@ -20,7 +23,7 @@ class HeartConsumer : public Component {
 
 /// Charges the loss that a killed game left pending. It belongs on the home screen, where every run begins.
 class OwedHeart : public Component {
-  void OnStart() override { HeartConsumer::ConsumeHeart(); }
+  void OnStart() override { HeartConsumer::ConsumeOwedHeart(); }
 
   FIELDS(OwedHeart, (Component))
 };

@@ -10,6 +10,7 @@
 #include "board/sources/level_cache_supervisor.h"
 #include "board/sources/level_sources.h"
 #include "board/view/board_details.h"
+#include "board/view/clear_sight.h"
 #include "board/view/cover_models.h"
 #include "board/view/game_view_manager.h"
 #include "board/view/pools.h"
@@ -34,8 +35,8 @@ void RegisterBoard(Types& types) {
             CreateFromPool<HexEntity>>();
   types.Add<LevelCacheSupervisor, LoadLevelFromServerCache, LoadLevelAssetForTesting, LoadLevelAssetForTesting2,
             LoadLevelForRecording>();
-  types.Add<GameViewManager, ResizeCamera, LevelLabelManager, StackShadow, StayUnturned, HexEntityPool, StackImpactPool,
-            UnlockTilePool, UnlockTileEffect, GlassModel, WoodModel, ChainGenerator, LockChainModel,
+  types.Add<GameViewManager, ClearSight, ResizeCamera, LevelLabelManager, StackShadow, StayUnturned, HexEntityPool,
+            StackImpactPool, UnlockTilePool, UnlockTileEffect, GlassModel, WoodModel, ChainGenerator, LockChainModel,
             LockChainColorSetter>();
 }
 

@@ -11,8 +11,9 @@ namespace {
 
 using engine::Json;
 
-/// Points of each sequence at which the game is killed, spread evenly from its start to its end.
-constexpr int kPoints = 12;
+/// Points of each sequence at which the game is killed, spread evenly from its start to its end. The end of each step
+/// is a point too, since a step's answer often comes in the frames just after it.
+constexpr int kPoints = 16;
 
 const std::vector<std::string> kOptions = {"--seed", "2002", "--now", "2027-01-04T09:00:00Z"};
 /// A player who has come some way, with coins for a revive.
@@ -24,36 +25,41 @@ const std::vector<std::string> kFirstStart = {"settle"};
 /// chain beginning.
 const std::vector<std::string> kPlayed = {"settle", "tap PLAY", "settle", "autoplay"};
 
-KillSequence Lost(std::string name, std::vector<std::string> steps) {
-  steps.insert(steps.begin(), "settle");
+/// Starts from the lose popup coming up, or, when `settled`, from the popup in place.
+KillSequence Lost(std::string name, bool settled, std::vector<std::string> steps) {
+  std::vector<std::string> lead = kPlayed;
+  if (settled) lead.push_back("settle");
   return {.name = std::move(name),
           .options = kOptions,
           .preset = kPlayer,
           .prepare = kFirstStart,
-          .lead = kPlayed,
+          .lead = std::move(lead),
           .steps = std::move(steps)};
 }
 
-KillSequence Won(std::string name, std::vector<std::string> steps) {
-  steps.insert(steps.begin(), "settle");
+/// Starts from the win chain beginning, or, when `settled`, from the win popup in place.
+KillSequence Won(std::string name, bool settled, std::vector<std::string> steps) {
+  std::vector<std::string> lead = kPlayed;
+  if (settled) lead.push_back("settle");
   return {.name = std::move(name),
           .options = kOptions,
           .preset = kBeginner,
           .prepare = kFirstStart,
-          .lead = kPlayed,
+          .lead = std::move(lead),
           .steps = std::move(steps)};
 }
 
 std::vector<KillSequence> Sequences() {
   return {
-      Won("Win", {"tap NEXT", "settle"}),
-      Won("ExtraCoins", {"tap ExtraCoins", "wait 6", "settle"}),
-      Lost("Loss", {"wait 1"}),
-      // Each revive runs on through its bombs' flight.
-      Lost("ReviveByCoins", {"tap ReviveByCoins", "settle"}),
-      Lost("ReviveByVideo", {"tap ReviveByVideo", "wait 6", "settle"}),
-      Lost("Retry", {"tap RETRY", "settle"}),
-      Lost("Home", {"tap HOME", "settle"}),
+      Won("WinChain", false, {"settle"}),
+      Won("Next", true, {"tap NEXT", "settle"}),
+      Won("ExtraCoins", true, {"tap ExtraCoins", "wait 3", "settle"}),
+      Lost("Loss", false, {"settle"}),
+      // Each revive runs on through its bombs' flight and blasts, and the board's answer to them.
+      Lost("ReviveByCoins", true, {"tap ReviveByCoins", "settle", "wait 1", "settle"}),
+      Lost("ReviveByVideo", true, {"tap ReviveByVideo", "wait 3", "settle", "wait 1", "settle"}),
+      Lost("Retry", true, {"tap RETRY", "settle"}),
+      Lost("Home", true, {"tap HOME", "settle"}),
   };
 }
 
@@ -82,7 +88,8 @@ class KilledLevel : public testing::TestWithParam<Point> {};
 // start and at the one after.
 TEST_P(KilledLevel, HoldsWhatAClosedGameHolds) {
   const KillBench& bench = Bench(GetParam().sequence);
-  const long frame = bench.Point(GetParam().index, kPoints);
+  const int index = GetParam().index;
+  const long frame = index < kPoints ? bench.Point(index, kPoints) : bench.StepEnd(index - kPoints);
   SCOPED_TRACE(testing::Message() << "killed at frame " << frame << " of " << bench.Length());
   const AfterCut closed = bench.Cut(frame, Ending::closed);
   const Json held = Holdings(closed.first.at("record"));
@@ -92,8 +99,8 @@ TEST_P(KilledLevel, HoldsWhatAClosedGameHolds) {
     const AfterCut killed = bench.Cut(frame, ending);
     EXPECT_EQ(Holdings(killed.first.at("record")), held);
     EXPECT_EQ(Holdings(killed.second.at("record")), held);
-    // A game killed without a pause loses what it has not yet written, and one paused while it posts a batch may lose
-    // that batch; but none may be kept twice.
+    // No record is kept twice. A game killed without a pause loses those that it has not yet written, and one killed
+    // after its pause those that were being posted.
     EXPECT_TRUE(std::ranges::includes(closed.analytics, killed.analytics))
         << testing::PrintToString(killed.analytics) << " beside " << testing::PrintToString(closed.analytics);
   }
@@ -133,7 +140,8 @@ TEST(KilledLoseScreen, OwesItsLifeOnceAndNoFreeLevel) {
 std::vector<Point> Points() {
   std::vector<Point> points;
   for (const KillSequence& sequence : Sequences()) {
-    for (int i = 0; i < kPoints; ++i) points.push_back({sequence.name, i});
+    const int count = kPoints + static_cast<int>(sequence.steps.size());
+    for (int i = 0; i < count; ++i) points.push_back({sequence.name, i});
   }
   return points;
 }

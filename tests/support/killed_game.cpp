@@ -44,6 +44,7 @@ constexpr std::string_view kHeldFields[] = {
     "finishTaskList",
     "unclaimedFinishTaskList",
     "dailyTaskRewardMilestone",
+    "pendingLoss",
 };
 
 std::vector<std::string> DriveCommand(const std::filesystem::path& folder, const std::vector<std::string>& options) {

@@ -80,6 +80,8 @@ class KillBench {
   /// The frame of point `index` of `count` spread evenly over the sequence, the first at its start and the last at
   /// its end.
   long Point(int index, int count) const;
+  /// The frame at which step `index` of the sequence ends.
+  long StepEnd(std::size_t index) const { return stepEnds.at(index + 1); }
 
   /// Runs the sequence for `frames` frames on a copy of the prepared folder, ends the game so, and starts it twice on
   /// the same folder.

@@ -1,7 +1,9 @@
 #include "board/cells/covered_tiles.h"
 
 #include "board/level_manager.h"
+#include "board/view/count_label.h"
 #include "board/view/cover_models.h"
+#include "engine/ui/text.h"
 
 namespace zantrix {
 namespace {
@@ -9,6 +11,8 @@ namespace {
 constexpr float kRoofEffectSeconds = 3;
 constexpr float kPlankTurn = 60;
 constexpr float kPlankHeight = 0.05f;
+/// From the top of a pile's last layer to its count.
+constexpr float kPlankCountRise = 0.04f;
 
 template <class State>
 std::shared_ptr<Tile::Saved> SaveLayers(int State::*member, int layers) {
@@ -151,12 +155,24 @@ void WoodTileEntity::InitializeObjective() {
     plank.SetLocalEuler(kUp * (i * kPlankTurn));
     plank.SetLocalPosition(kUp * (i * kPlankHeight));
   }
+  ShowPlankCount();
+  if (Alive()) plankCount->GetNode().SetLocalScale(1);
+}
+
+void WoodTileEntity::ShowPlankCount() {
+  if (!Alive()) {
+    CountLabel::Hide(*plankCount);
+    return;
+  }
+  CountLabel::Update(*plankCountHolder, *plankCount,
+                     GetNode().Position().y + woodCount * kPlankHeight + kPlankCountRise, woodCount);
 }
 
 void WoodTileEntity::Impact(HexColor) {
   if (!Alive()) return;
   woodList.at(--woodCount)->Break();
   woodList.pop_back();
+  ShowPlankCount();
   if (!Alive()) Announce<WoodSignal>();
   impactSfx.Play();
 }

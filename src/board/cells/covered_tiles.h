@@ -140,14 +140,19 @@ class WoodTileEntity : public CoveredTileEntity, public ITweenDestroy {
   void Load(const Tile::Saved& saved) override;
 
  private:
+  /// Past a few planks a pile no longer shows how many it holds, so a count rides on top of it.
+  void ShowPlankCount();
+
   Ref<WoodModel> template_;
   float destroySequenceInterval = 0.3f;
+  Ref<Node> plankCountHolder;
+  Ref<Text> plankCount;
 
   /// Lowest first.
   std::vector<Ref<WoodModel>> woodList;
   int woodCount = 0;
 
-  FIELDS(WoodTileEntity, (CoveredTileEntity), template_, destroySequenceInterval)
+  FIELDS(WoodTileEntity, (CoveredTileEntity), template_, destroySequenceInterval, plankCountHolder, plankCount)
 };
 
 }  // namespace zantrix

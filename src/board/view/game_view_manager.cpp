@@ -11,12 +11,6 @@ namespace zantrix {
 namespace {
 
 constexpr float kReframeSeconds = 0.4f;
-/// The share of a tall screen's spare height that is left between the tray and the power-ups; the rest goes above the
-/// board, so that the tray stays close to the buttons that act on it.
-constexpr float kSpareBelowTray = 0.25f;
-
-/// How many times `room` a size needs; at least 1.
-float Excess(Vec2 size, Vec2 room) { return std::max({1.0f, size.x / room.x, size.y / room.y}); }
 
 }  // namespace
 
@@ -35,12 +29,11 @@ void GameViewManager::Initialize(BoardEntity& board, SpawnerEntity& tray) {
   spawnerEntity = tray;
   stackHeights = MeasureStacks();
   float reach = 0;
-  for (int i = 0; i <= NUM_ANGLE; ++i) {
-    boundsByRotation[i] = board.GetMap().GetBounds(i % NUM_ANGLE * RotateHelper::kStep);
-    reach = std::max(reach, boundsByRotation[i].HalfSizeY());
+  for (int i = 0; i < BoardFit::NUM_ANGLE; ++i) {
+    reach = std::max(reach, board.GetMap().GetBounds(i * RotateHelper::kStep).HalfSizeY());
   }
   tray.GetNode().SetPosition(board.GetNode().Position() - kForward * std::max(minDistance, reach + distanceOffset));
-  if (playArea) FitToPlayArea();
+  fit = FitToScreen(Rules(), Board(), Room());
   UpdateRotation(0);
 }
 
@@ -57,35 +50,25 @@ void GameViewManager::SetTilt(float degrees) {
   AimCamera();
 }
 
-float GameViewManager::Zoom(float angle) const {
-  const int step = std::min(static_cast<int>(angle / RotateHelper::kStep), NUM_ANGLE - 1);
-  const Vec2 size =
-      glm::mix(boundsByRotation[step].Size(), boundsByRotation[step + 1].Size(), angle / RotateHelper::kStep - step);
-  return Excess(size, {defaultWidth, defaultHeight});
+ViewRules GameViewManager::Rules() const {
+  return {.defaultWidth = defaultWidth,
+          .defaultHeight = defaultHeight,
+          .sideRoom = sideRoom,
+          .headroom = headroom,
+          .trayReach = trayReach,
+          .cameraSize = defaultCameraSize,
+          .slant = restingSlant};
 }
 
-void GameViewManager::FitToPlayArea() {
-  constexpr int kSampleDegrees = 3;
-  const Map& map = boardEntity->GetMap();
-  const Vec3 screenUp = restingSlant * kUp;
-  const Vec2 room = playArea->Size();
-
-  float reach = 0;
-  for (const auto& tile : map.Tiles) reach = std::max(reach, glm::length(map.PositionOf(*tile)) + BoardHelper::kRadius);
-  const float trayEdge = spawnerEntity->GetNode().Position().z - boardEntity->GetNode().Position().z - trayReach.y;
-  content = {{0, trayEdge * screenUp.z}, {0, reach * screenUp.z + headroom * screenUp.y}};
-
-  // Between two resting angles a board's corners swing out further than at either.
-  defaultCameraSize = 0;
-  for (int angle = 0; angle < 360; angle += kSampleDegrees) {
-    const float width = 2 * std::max(map.GetBounds(angle).HalfSizeX() + sideRoom, trayReach.x);
-    const float worldPerUnit = std::max(width / room.x, content.Size().y / room.y);
-    defaultCameraSize = std::max(defaultCameraSize, worldPerUnit * Screen::Size().y / 2 / Zoom(angle));
-  }
+FramedBoard GameViewManager::Board() const {
+  return {.map = boardEntity->GetMap(),
+          .trayDistance = boardEntity->GetNode().Position().z - spawnerEntity->GetNode().Position().z};
 }
 
-float GameViewManager::VisibleHeight() const {
-  return 2 * Zoom(currentAngle) * defaultCameraSize * playArea->Size().y / Screen::Size().y;
+ScreenRoom GameViewManager::Room() const {
+  ScreenRoom room{.size = Screen::Size(), .cameraArea = camera->ScreenArea()};
+  if (playArea) room.playArea = ScreenRoom::PlayArea{playArea->Size(), playArea->WorldRect().Center()};
+  return room;
 }
 
 std::vector<float> GameViewManager::MeasureStacks() const {
@@ -94,25 +77,15 @@ std::vector<float> GameViewManager::MeasureStacks() const {
   return heights;
 }
 
-float GameViewManager::TopOfView(const std::vector<float>& heights) const {
-  const Vec3 screenUp = restingSlant * kUp;
-  const Quat turn = AngleAxis(currentAngle, kUp);
-  const Map& map = boardEntity->GetMap();
-  const float spare = std::max(0.0f, VisibleHeight() - content.Size().y);
-  float top = content.max.y + spare * (1 - kSpareBelowTray);
-  for (int i = 0; i < map.Size(); ++i) {
-    const Vec3 farEdge = turn * map.PositionOf(*map.Tiles[i]) + kForward * BoardHelper::kRadius + kUp * heights[i];
-    top = std::max(top, glm::dot(farEdge, screenUp));
-  }
-  return top;
-}
-
 void GameViewManager::FollowStacks() {
   if (!boardEntity || !playArea) return;
   const std::vector<float> from = stackHeights;
   const std::vector<float> to = MeasureStacks();
   reframing.Kill();
-  if (TopOfView(from) == TopOfView(to)) {
+  const auto top = [&](const std::vector<float>& heights) {
+    return TopOfView(Rules(), fit, Board(), Room(), currentAngle, heights);
+  };
+  if (top(from) == top(to)) {
     stackHeights = to;
     return;
   }
@@ -124,23 +97,16 @@ void GameViewManager::FollowStacks() {
 }
 
 void GameViewManager::AimCamera() {
-  const float size = Zoom(currentAngle) * defaultCameraSize;
+  const CameraPose pose = Frame(Rules(), fit, Board(), Room(), currentAngle, tilt, stackHeights);
   Node& eye = camera->GetNode();
-  eye.SetRotation(restingSlant * AngleAxis(tilt, kRight));
-  if (!playArea) return camera->SetOrthographicSize(size);
-
-  // A tall stack first takes what room is spare below the tray, and only then does the camera zoom out.
-  const float top = TopOfView(stackHeights);
-  const float height = std::max(VisibleHeight(), top - content.min.y);
-  camera->SetOrthographicSize(size * height / VisibleHeight());
-  const Vec3 middle = boardEntity->GetNode().Position() + eye.Rotation() * Vec3(0, top - height / 2, 0);
-  const float depth = camera->WorldToScreen(middle).z;
-  eye.SetPosition(eye.Position() + middle - camera->ScreenToWorld(playArea->WorldRect().Center(), depth));
+  eye.SetRotation(pose.rotation);
+  camera->SetOrthographicSize(pose.orthographicSize);
+  if (pose.position) eye.SetPosition(boardEntity->GetNode().Position() + *pose.position);
 }
 
 void GameViewManager::Refit() {
   if (!boardEntity || !playArea) return;
-  FitToPlayArea();
+  fit = FitToScreen(Rules(), Board(), Room());
   AimCamera();
 }
 

@@ -5,6 +5,7 @@
 
 #include "board/data/map.h"
 #include "board/signals.h"
+#include "board/view/framing.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -32,17 +33,11 @@ class GameViewManager : public Component {
   bool Reframing() const { return reframing.Active(); }
 
  private:
-  static constexpr int NUM_ANGLE = 6;
-
   void OnCreate() override;
-  /// How many times larger than the default size the board is at a yaw; at least 1.
-  float Zoom(float angle) const;
-  void FitToPlayArea();
-  /// The play area's height in the world, at the zoom that the cells ask for.
-  float VisibleHeight() const;
+  ViewRules Rules() const;
+  FramedBoard Board() const;
+  ScreenRoom Room() const;
   std::vector<float> MeasureStacks() const;
-  /// How high the view must reach for stacks of these heights, from the board's centre along the camera's up axis.
-  float TopOfView(const std::vector<float>& heights) const;
   void FollowStacks();
   void AimCamera();
   void Refit();
@@ -64,18 +59,19 @@ class GameViewManager : public Component {
   /// The ground that the tray covers, from its centre.
   Vec2 trayReach{2.3f, 0.9f};
 
+  /// The camera as it was authored.
+  float defaultCameraSize = 5;
+  Quat restingSlant = kNoRotation;
+
   Ref<BoardEntity> boardEntity;
   Ref<SpawnerEntity> spawnerEntity;
-  float defaultCameraSize = 5;
-  /// One for each resting angle, and the first again.
-  std::array<MapBounds, NUM_ANGLE + 1> boundsByRotation;
-  /// What must stay in view, from the board's centre along the camera's axes.
-  Rect content;
+  /// Of the board to the screen, renewed with either.
+  BoardFit fit;
+  // What eases, or is eased from outside.
   /// By cell, as they were when the board last settled: the camera does not chase a merge.
   std::vector<float> stackHeights;
   Tween reframing;
   float currentAngle = 0;
-  Quat restingSlant = kNoRotation;
   float tilt = 0;
 
   FIELDS(GameViewManager, (Component), defaultWidth, defaultHeight, minDistance, distanceOffset, camera, playArea,

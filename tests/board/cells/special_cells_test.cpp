@@ -66,6 +66,22 @@ TEST_F(SpecialCells, ClearsWearCoversAwayAndCountForTheGoals) {
   EXPECT_FALSE(Cell(5).Available());
 }
 
+TEST_F(SpecialCells, APileOfPlanksShowsHowManyAreLeft) {
+  Play(Flower("4: {wood: 6}"));
+  const Node& count = *Cell(4).GetNode().Find("PlankCount");
+  const auto shown = [&] { return count.ActiveInTree() && count.LocalScale().x > 0.5f; };
+  EXPECT_EQ(count.Get<Text>()->GetText(), "6");
+  EXPECT_TRUE(shown());
+  const float height = count.Position().y;
+
+  Place("B10", 3);
+  EXPECT_EQ(count.Get<Text>()->GetText(), "5");
+  EXPECT_LT(count.Position().y, height) << "it rides on the pile";
+  for (int plank = 0; plank < 5; ++plank) Cell(4).RemoveAllStack();
+  driver->Wait(1);
+  EXPECT_FALSE(shown());
+}
+
 TEST_F(SpecialCells, RemovalTakesOneLayerAndTheEndOfALevelTakesThemAll) {
   Play(Flower(kCovers, kGoals));
   for (const int cell : {0, 1, 2, 4}) Cell(cell).RemoveAllStack();

@@ -102,6 +102,23 @@ TEST_F(BoardView, BoardTrayAndBarsKeepApartAndFillTheScreenAtEveryTurn) {
   }
 }
 
+TEST_F(BoardView, ATallScreenSeesARoundBoardMoreSteeplySoThatItFillsTheHeight) {
+  // A board as wide as it is deep is as large as the width lets it be at its widest turn.
+  Play(levels::ReadFile(levels::LevelFile(300)), 300);
+  Screen::SetWindowPixels({540, 1260});
+  driver->Step();
+  const Node& hud = Scenes::Find<CanvasInGame>()->GetNode();
+  const float ceiling = hud.Find("ScoreBar")->WorldRect().min.y;
+  const float floor = hud.Find("PowerUps")->WorldRect().max.y;
+  EXPECT_GT((BoardOnScreen().max.y - TrayOnScreen().min.y) / (ceiling - floor), 0.68f);
+
+  // A screen that the board's depth fills already keeps the authored slant.
+  const float steep = glm::degrees(glm::pitch(Camera::Main()->GetNode().Rotation()));
+  Screen::SetWindowPixels({720, 960});
+  driver->Step();
+  EXPECT_LT(glm::degrees(glm::pitch(Camera::Main()->GetNode().Rotation())), steep - 5);
+}
+
 TEST_F(BoardView, TheCameraGivesWayToATallStackUntilItIsGone) {
   Play(Columns({4, 5, 6, 7, 6, 5, 4}));
   // A window whose height limits the board, so that there is no room to spare.

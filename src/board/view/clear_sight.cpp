@@ -1,0 +1,158 @@
+#include "board/view/clear_sight.h"
+
+#include "board/board_entity.h"
+#include "board/level_manager.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace zantrix {
+namespace {
+
+/// Around a stack's axis, the reach of its pieces and of the solid covers on them.
+constexpr float kStackReach = 0.56f;
+/// The middle of a face that must show, enough to tell a free cell: its centre and a ring around it.
+constexpr float kMiddle = 0.15f;
+constexpr int kMiddlePoints = 6;
+/// Parts of a cell that rise no higher than this above its face are the face itself.
+constexpr float kFaceThickness = 0.04f;
+/// The count on top of a stack stands a little above its top piece.
+constexpr float kLabelRise = 0.08f;
+
+float TopOf(const Mesh& mesh, const Mat4& toWorld) {
+  float top = -1e9f;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 local(corner & 1 ? mesh.max.x : mesh.min.x, corner & 2 ? mesh.max.y : mesh.min.y,
+                     corner & 4 ? mesh.max.z : mesh.min.z);
+    top = std::max(top, (toWorld * Vec4(local, 1)).y);
+  }
+  return top;
+}
+
+/// Whether the line from `point` to the eye passes through a column of radius `kStackReach` and height `height`
+/// that stands on `base`.
+bool ThroughColumn(Vec3 point, Vec3 towardsEye, Vec3 base, float height) {
+  const Vec2 from(point.x - base.x, point.z - base.z);
+  const Vec2 along(towardsEye.x, towardsEye.z);
+  const float a = glm::dot(along, along);
+  const float b = 2 * glm::dot(from, along);
+  const float c = glm::dot(from, from) - kStackReach * kStackReach;
+  const float discriminant = b * b - 4 * a * c;
+  if (a <= 0 || discriminant < 0) return false;
+  const float enter = (-b - std::sqrt(discriminant)) / (2 * a);
+  const float leave = (-b + std::sqrt(discriminant)) / (2 * a);
+  if (leave <= 0) return false;
+  // The line climbs towards the eye, so it is lowest where it enters.
+  return point.y + std::max(enter, 0.0f) * towardsEye.y < base.y + height;
+}
+
+/// Whether a cell's column stands between the eye and a mark of any other cell.
+bool InTheWay(std::size_t cell, const TileEntity& front, float height, const std::vector<std::vector<Vec3>>& marks,
+              Vec3 towardsEye) {
+  if (height <= kFaceThickness) return false;
+  const Vec3 base = front.GetNode().Position();
+  for (std::size_t other = 0; other < marks.size(); ++other) {
+    if (other == cell) continue;
+    for (const Vec3& mark : marks[other]) {
+      if (ThroughColumn(mark, towardsEye, base, height)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+ClearSight::Standing ClearSight::Measure(const TileEntity& cell) {
+  const float face = cell.GetNode().Position().y;
+  Standing standing{.top =
+                        cell.Empty() ? face : cell.TopStackPosition().y + BoardHelper::kPieceHeight / 2 + kLabelRise};
+  for (const auto& renderer : cell.GetNode().GetAllInChildren<MeshRenderer>()) {
+    const Mesh* mesh = renderer->GetMesh().Get();
+    const float top = mesh ? TopOf(*mesh, renderer->GetNode().WorldMatrix()) : face;
+    if (top <= face + kFaceThickness) continue;
+    standing.covers.push_back(renderer);
+    standing.top = std::max(standing.top, top);
+  }
+  // A sign on the stack, such as a chain's padlock, lies a little above what it stands on.
+  for (const auto& graphic : cell.GetNode().GetAllInChildren<Graphic>())
+    standing.top = std::max(standing.top, graphic->GetNode().Position().y);
+  standing.top -= face;
+  return standing;
+}
+
+std::vector<Vec3> ClearSight::Marks(const TileEntity& cell) {
+  const Node& face = cell.GetNode();
+  std::vector<Vec3> marks;
+  if (const auto* lockable = dynamic_cast<const ILockableTile*>(&cell)) {
+    if (lockable->IsOpen()) return marks;
+    const Ref<Node> sign = face.Find("Lock");
+    if (!sign) return marks;
+    for (const auto& graphic : sign->GetAllInChildren<Graphic>()) {
+      const Node& part = graphic->GetNode();
+      marks.push_back(part.ToWorld(Vec3(part.LocalRect().Center(), 0)));
+    }
+    return marks;
+  }
+  const auto* objective = dynamic_cast<const IObjective*>(&cell);
+  if (!cell.Available() && !(objective && objective->Alive() && cell.Empty())) return marks;
+  marks.push_back(face.Position());
+  for (int i = 0; i < kMiddlePoints; ++i)
+    marks.push_back(face.ToWorld(AngleAxis(360.0f * i / kMiddlePoints, kUp) * (kRight * kMiddle)));
+  return marks;
+}
+
+void ClearSight::OnLateUpdate() {
+  const Ref<BoardEntity> current = LevelManager::CurrentBoard();
+  if (current != board) {
+    board = current;
+    alphas.assign(board ? board->TileEntities().size() : 0, 1.0f);
+  }
+  fading.clear();
+  if (board && camera) {
+    const Vec3 towardsEye = camera->GetNode().Rotation() * -kForward;
+    const auto& cells = board->TileEntities();
+    std::vector<std::vector<Vec3>> marks;
+    std::vector<Standing> standing;
+    for (const auto& cell : cells) {
+      marks.push_back(Marks(*cell));
+      standing.push_back(Measure(*cell));
+    }
+    const float step = Time::Delta() / kFadeSeconds;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const float target = InTheWay(i, *cells[i], standing[i].top, marks, towardsEye) ? kSeeThrough : 1.0f;
+      alphas[i] = alphas[i] < target ? std::min(target, alphas[i] + step) : std::max(target, alphas[i] - step);
+      Fade(*cells[i], standing[i], alphas[i]);
+    }
+  }
+  RestoreTheRest();
+}
+
+void ClearSight::Fade(TileEntity& cell, const Standing& standing, float alpha) {
+  const auto fade = [&](MeshRenderer& renderer) {
+    renderer.SetColor(renderer.GetColor().WithAlpha(alpha));
+    if (alpha < 1) fading.emplace_back(&renderer);
+  };
+  for (const auto& piece : cell.HexEntities()) {
+    if (const auto renderer = piece->GetNode().Get<MeshRenderer>()) fade(*renderer);
+  }
+  for (const auto& cover : standing.covers) fade(*cover);
+  // The count and the signs on the stack go with it.
+  Ref<CanvasGroup> group = cell.GetNode().Get<CanvasGroup>();
+  if (!group && alpha < 1) group = cell.GetNode().Add<CanvasGroup>();
+  if (group) group->SetAlpha(alpha);
+}
+
+/// A piece that has left a faded stack, for another cell, the tray or the pool, is whole again.
+void ClearSight::RestoreTheRest() {
+  const auto byAddress = [](const Ref<MeshRenderer>& renderer) { return renderer.Get(); };
+  std::ranges::sort(fading, {}, byAddress);
+  for (const auto& renderer : faded) {
+    if (renderer && !std::ranges::binary_search(fading, renderer.Get(), {}, byAddress))
+      renderer->SetColor(renderer->GetColor().WithAlpha(1));
+  }
+  std::swap(faded, fading);
+}
+
+}  // namespace zantrix

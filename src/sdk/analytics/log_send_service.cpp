@@ -27,7 +27,6 @@ bool TrySend(const LogWrapper& wrapper) {
 void LogSendService::Start() {
   std::make_shared<RepeatAction>([this] { FlushQueue(); }, kFlushPeriod)->Schedule();
   LoadRequests();
-  VGameObj::OnFrame.Subscribe(engine::Owner::App(), [this] { KeepChanges(); });
   VGameObj::OnGameStop.Subscribe(engine::Owner::App(), [this] { SaveRequest(); });
 }
 
@@ -82,10 +81,24 @@ void LogSendService::SaveRequest() {
     std::ranges::move(waitingQueue.Snapshot(), std::back_inserter(kept));
   }
   if (kept.empty()) {
+    texts.clear();
     VDataPool::Instance().Delete(kQueueKey);
-  } else {
-    VDataPool::Instance().Save(kQueueKey, kept);
+    return;
   }
+  // The list's JSON is that of its items between brackets, and a log's never changes: each is made once.
+  std::map<std::shared_ptr<LogWrapper>, std::string> made;
+  std::string list = "[";
+  for (const auto& wrapper : kept) {
+    const auto found = texts.find(wrapper);
+    const std::string& text =
+        made.try_emplace(wrapper, found != texts.end() ? std::move(found->second) : JsonUtil::ToJson(wrapper))
+            .first->second;
+    if (list.size() > 1) list += ',';
+    list += text;
+  }
+  list += ']';
+  texts = std::move(made);
+  VDataPool::Instance().SaveJsonText(kQueueKey, std::move(list));
 }
 
 void LogSendService::KeepChanges() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -12,7 +13,7 @@
 namespace varnok {
 
 /// Keeps logs in a queue and posts them in one batch every 15 seconds. The data pool holds a copy of every log that
-/// waits or is on its way, which reaches the file by the end of the frame in which the queue changed, so that a log
+/// waits or is on its way, which reaches the file at the end of the frame in which the queue changed, so that a log
 /// outlives a kill until it has been delivered or rejected.
 class LogSendService : public VSingleton<LogSendService> {
  public:
@@ -33,13 +34,14 @@ class LogSendService : public VSingleton<LogSendService> {
   void SaveRequest();
   /// For a log that a stop makes: it reaches the data pool at once, and so the file at this stop.
   void EnqueueAtStop(std::shared_ptr<LogWrapper> wrapper);
+  /// At the end of every frame, after all that may log in it: writes the data pool's file when the queue has changed
+  /// since it was last copied.
+  void KeepChanges();
 
  private:
   static constexpr std::size_t kQueueSize = 100;
 
   void LoadRequests();
-  /// Once a frame: writes the data pool's file when the queue has changed since it was last kept.
-  void KeepChanges();
   /// The head of the queue, which counts as being posted until it is settled.
   std::shared_ptr<LogWrapper> Take();
   /// Ends the posting of `wrappers`, one log or a `batch`: delivered ones are done with, the others wait again.
@@ -52,6 +54,8 @@ class LogSendService : public VSingleton<LogSendService> {
   mutable std::mutex postingMutex;
   /// Set after every change of the queue, cleared before it is copied.
   std::atomic<bool> changed = false;
+  /// The JSON of each log that was copied last. Main thread.
+  std::map<std::shared_ptr<LogWrapper>, std::string> texts;
 };
 
 }  // namespace varnok

@@ -28,8 +28,10 @@ class VDataPool : public VSingleton<VDataPool> {
 
   template <class T>
   void Save(const std::string& key, const T& value) {
-    cache.Set(key, JsonUtil::ToJson(value));
+    SaveJsonText(key, JsonUtil::ToJson(value));
   }
+  /// For a caller that has made the value's JSON itself.
+  void SaveJsonText(const std::string& key, std::string text) { cache.Set(key, std::move(text)); }
 
   template <class T>
   T GetOrDefault(const std::string& key, T defaultValue) const {

@@ -15,6 +15,7 @@
 #include "measures.h"
 #include "platform/program.h"
 #include "player/database.h"
+#include "sdk/analytics/statforge.h"
 
 namespace zantrix {
 namespace {
@@ -121,6 +122,23 @@ void SaveOfTheRecord(benchmark::State& state) {
   state.SetLabel(fmt::format("mean {:.3f} ms (bar 0.3)", saves.Mean()));
 }
 BENCHMARK(SaveOfTheRecord)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+/// A frame in which a log joins a full queue of logs that no server takes, so that the frame writes them all to disk.
+void FrameThatQueuesALog(benchmark::State& state) {
+  Driver driver(PlayerAt(40));
+  driver.Settle();
+  for (int i = 0; i < 100; ++i) varnok::Statforge::PropertyLog(i, "filler", "of the queue", 0);
+  driver.Step();
+  Samples frames, plain;
+  for (auto _ : state) {
+    plain.Time([&] { driver.Step(); });
+    varnok::Statforge::PropertyLog(0, "timed", "log", 0);
+    frames.Time([&] { driver.Step(); });
+  }
+  state.SetLabel(fmt::format("mean {:.3f} ms, longest {:.2f} ms (bar 2); beside {:.3f} ms without a log", frames.Mean(),
+                             frames.Longest(), plain.Mean()));
+}
+BENCHMARK(FrameThatQueuesALog)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 double ResidentMegabytes() {
   double pages = 0;

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/killed_game.h"
@@ -99,10 +100,11 @@ TEST_P(KilledLevel, HoldsWhatAClosedGameHolds) {
     const AfterCut killed = bench.Cut(frame, ending);
     EXPECT_EQ(Holdings(killed.first.at("record")), held);
     EXPECT_EQ(Holdings(killed.second.at("record")), held);
-    // No record is kept twice. A game killed without a pause loses those that it has not yet written, and one killed
-    // after its pause those that were being posted.
+    // None kept twice, and none lost but what the stop that a killed game never heard would have logged.
     EXPECT_TRUE(std::ranges::includes(closed.analytics, killed.analytics))
         << testing::PrintToString(killed.analytics) << " beside " << testing::PrintToString(closed.analytics);
+    EXPECT_THAT(LostAnalytics(closed, killed),
+                testing::IsSubsetOf(ending == Ending::killed ? LoggedAtAStop() : std::vector<std::string>()));
   }
 }
 

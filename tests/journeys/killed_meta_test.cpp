@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/killed_game.h"
@@ -118,8 +119,11 @@ TEST_P(KilledMeta, HoldsWhatAClosedGameHoldsAndAllOrNothingOfTheGrant) {
     const AfterCut killed = bench.Cut(frame, ending);
     EXPECT_EQ(Holdings(killed.first.at("record")), held);
     EXPECT_EQ(Holdings(killed.second.at("record")), held);
+    // None kept twice, and none lost but what the stop that a killed game never heard would have logged.
     EXPECT_TRUE(std::ranges::includes(closed.analytics, killed.analytics))
         << testing::PrintToString(killed.analytics) << " beside " << testing::PrintToString(closed.analytics);
+    EXPECT_THAT(LostAnalytics(closed, killed),
+                testing::IsSubsetOf(ending == Ending::killed ? LoggedAtAStop() : std::vector<std::string>()));
   }
 }
 

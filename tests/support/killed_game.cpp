@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -158,6 +159,14 @@ AfterCut KillBench::Cut(long frames, Ending ending) const {
   after.analytics = WaitingAnalytics(folder.Path());
   return after;
 }
+
+std::vector<std::string> LostAnalytics(const AfterCut& closed, const AfterCut& cut) {
+  std::vector<std::string> lost;
+  std::ranges::set_difference(closed.analytics, cut.analytics, std::back_inserter(lost));
+  return lost;
+}
+
+std::vector<std::string> LoggedAtAStop() { return {"v_sdk_action_data", "v_sdk_ads_data", "v_sdk_session_data"}; }
 
 Json Holdings(const Json& record) {
   const Json& data = record.at("gameData");

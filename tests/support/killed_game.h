@@ -97,6 +97,12 @@ class KillBench {
   std::vector<long> stepEnds;
 };
 
+/// The analytics records that `closed` kept waiting and `cut` did not, each as its event's name.
+std::vector<std::string> LostAnalytics(const AfterCut& closed, const AfterCut& cut);
+/// What a stop logs, one of each, as event names: the time played, the move to "GameStop" and the banner revenue. A
+/// game killed with no pause first never logged them.
+std::vector<std::string> LoggedAtAStop();
+
 /// What the player holds in a record: coins, lives, power-ups, stars, level and purchases.
 engine::Json Holdings(const engine::Json& record);
 

@@ -30,6 +30,7 @@ void RegisterSdkAnalytics(engine::Types& types) {
   types.Add<VarnokAdvertisingId, VarnokSDKInit>();
   types.Add<Statforge, VarnokFirebase, VarnokAppsFlyer, UUIDiOS, DataWrapper, BatchWrapper>();
   Engine::At(Moment::BeforeFirstScene, [] { LogSendService::Instance().Start(); });
+  Engine::Every(engine::Phase::Layout, [] { LogSendService::Instance().KeepChanges(); });
   Engine::At(Moment::AfterFirstScene, RetentionCheckService::Init);
   Engine::At(Moment::AfterFirstScene, PlayTimeCheckService::Init);
   Engine::At(Moment::AfterFirstScene, VActionLog::Init);

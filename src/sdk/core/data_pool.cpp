@@ -8,6 +8,6 @@ VDataPool::VDataPool() {
   }
 }
 
-void VDataPool::SaveData() const { file.SaveJson(cache.Snapshot()); }
+void VDataPool::SaveData(platform::Files::Flush flush) const { file.SaveJson(cache.Snapshot(), flush); }
 
 }  // namespace varnok

@@ -11,7 +11,8 @@
 namespace varnok {
 
 /// The SDK's small persistent facts, as JSON texts by key. They change in memory, on any thread, and reach the file
-/// at each stop. A stored text that does not convert to the type asked for counts as absent.
+/// at each stop, and whenever an owner that cannot wait for the stop asks. A stored text that does not convert to the
+/// type asked for counts as absent.
 ///
 /// A function given to a `Compute...` operation runs under the lock of its key.
 class VDataPool : public VSingleton<VDataPool> {
@@ -22,13 +23,15 @@ class VDataPool : public VSingleton<VDataPool> {
 
   bool HasKey(const std::string& key) const { return cache.ContainsKey(key); }
   void Delete(const std::string& key) { cache.Remove(key); }
-  /// Writes the file.
-  void SaveData() const;
+  /// Writes the file. Main thread.
+  void SaveData(platform::Files::Flush flush = platform::Files::Flush::Now) const;
 
   template <class T>
   void Save(const std::string& key, const T& value) {
-    cache.Set(key, JsonUtil::ToJson(value));
+    SaveJsonText(key, JsonUtil::ToJson(value));
   }
+  /// For a caller that has made the value's JSON itself.
+  void SaveJsonText(const std::string& key, std::string text) { cache.Set(key, std::move(text)); }
 
   template <class T>
   T GetOrDefault(const std::string& key, T defaultValue) const {

@@ -10,7 +10,7 @@ using platform::Files;
 
 const std::filesystem::path& VFile::PersistentDataPath() { return engine::DataFolder::Path(); }
 
-void VFile::Save(std::string_view data) const { Files::Replace(GetFilePath(), data); }
+void VFile::Save(std::string_view data, Files::Flush flush) const { Files::Replace(GetFilePath(), data, flush); }
 
 void VFile::Append(std::string_view data) const { Save(Load().value_or("").append(data)); }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
 #include "sdk/core/json_util.h"
 
 namespace varnok {
@@ -17,15 +18,15 @@ class VFile {
 
   static const std::filesystem::path& PersistentDataPath();
 
-  /// Replaces the file whole or not at all.
-  void Save(std::string_view data) const;
+  /// Replaces the file whole or not at all. `Later` leaves the disk to catch up, which only a power cut can tell.
+  void Save(std::string_view data, platform::Files::Flush flush = platform::Files::Flush::Now) const;
   void Append(std::string_view data) const;
   std::optional<std::string> Load() const;
   void Delete() const;
 
   template <class T>
-  void SaveJson(const T& data) const {
-    Save(JsonUtil::ToJson(data));
+  void SaveJson(const T& data, platform::Files::Flush flush = platform::Files::Flush::Now) const {
+    Save(JsonUtil::ToJson(data), flush);
   }
   template <class T>
   void AppendJson(const T& data) const {

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "sdk/ads/mediation/banner_log_statistic.h"
 #include "sdk/analytics/log_send_service.h"
 #include "sdk/analytics/play_logs.h"
@@ -17,6 +19,7 @@ using Behaviour = TestServer::Behaviour;
 
 constexpr auto kBatchPath = "/batch/event-log-v2";
 constexpr auto kProperty = "v_sdk_property_data";
+constexpr auto kQueueKey = "Request_Queue";
 
 std::string KeysOf(const Json& object) {
   std::string keys;
@@ -110,10 +113,11 @@ TEST_F(ThreadedAnalytics, WithoutAServerTheLatestLogsWaitAcrossStops) {
   Start();
   ASSERT_TRUE(Logs(kProperty).empty());
   for (int i = 0; i < 150; ++i) Statforge::PropertyLog(i, "name", "value", 0);
+  // A stop keeps in the pool what waits and what is on its way, and takes nothing from the queue.
   driver->Pause();
-  EXPECT_TRUE(LogSendService::Instance().Waiting().empty());
+  EXPECT_EQ(VDataPool::Instance().GetOrDefault(kQueueKey, LogSendService::Wrappers()).size(), 101u);
   driver->Resume();
-  EXPECT_FALSE(VDataPool::Instance().HasKey("Request_Queue"));
+  EXPECT_EQ(VDataPool::Instance().GetOrDefault(kQueueKey, LogSendService::Wrappers()).size(), 101u);
   driver->Pause();
   MessageBatch late;
   late.push_back(std::make_shared<VPropertyLog>("after", "the stop", 0, 0));
@@ -121,11 +125,41 @@ TEST_F(ThreadedAnalytics, WithoutAServerTheLatestLogsWaitAcrossStops) {
 
   server.Serve(driver->Options());
   driver->Restart();
-  ASSERT_TRUE(Await([&] { return Arrived(kProperty).size() >= 102; }));
-  const std::vector<Json> arrived = Arrived(kProperty);
-  ASSERT_EQ(arrived.size(), 102u);
-  EXPECT_EQ(DataOf(arrived[0]).at("pName$"), "after");
-  EXPECT_EQ(DataOf(arrived[1]).at("currentLevel"), 49);
+  ASSERT_TRUE(Await([&] { return !VDataPool::Instance().HasKey(kQueueKey); }));
+  bool lateArrived = false;
+  std::vector<int> levels;
+  for (const Json& wrapper : Arrived(kProperty)) {
+    const Json log = DataOf(wrapper);
+    if (log.at("pName$") == "after") {
+      EXPECT_FALSE(std::exchange(lateArrived, true));
+    } else {
+      levels.push_back(log.at("currentLevel"));
+    }
+  }
+  EXPECT_TRUE(lateArrived);
+  // The bound dropped the oldest, to make room for these and for what each stop logged; none arrived twice.
+  std::ranges::sort(levels);
+  ASSERT_GE(levels.size(), 90u);
+  std::vector<int> latest(levels.size());
+  std::iota(latest.begin(), latest.end(), 150 - static_cast<int>(levels.size()));
+  EXPECT_EQ(levels, latest);
+}
+
+// Every frame that queues a log leaves it in the data folder, and the log leaves that only once it has been delivered:
+// a kill loses none, and a kill after the next start has sent them sends none again.
+TEST_F(ThreadedAnalytics, AKillWithNoStopNeitherLosesALogNorSendsItTwice) {
+  options.application.settings.push_back("analytics.url=http://127.0.0.1:1");
+  Start();
+  for (int i = 0; i < 3; ++i) Statforge::PropertyLog(i, "killed", "before a stop", 0);
+  driver->Step(1);
+  server.Serve(driver->Options());
+  driver->CrashAndRestart();
+  ASSERT_TRUE(Await([&] { return Arrived(kProperty).size() >= 3 && !VDataPool::Instance().HasKey(kQueueKey); }));
+  driver->CrashAndRestart();
+  driver->Wait(40);
+  std::vector<int> levels;
+  for (const Json& wrapper : Arrived(kProperty)) levels.push_back(DataOf(wrapper).at("currentLevel"));
+  EXPECT_THAT(levels, testing::UnorderedElementsAre(0, 1, 2));
 }
 
 TEST_F(ThreadedAnalytics, ALogThatTheServiceRejectsIsNotSentAgain) {

@@ -131,8 +131,7 @@ class KillTable {
   /// close does, and no analytics record to be kept that the closed game did not keep. `further` checks more of what
   /// the closed game left, with the frame of the cut in the trace of its failures.
   void ExpectKillsHoldWhatClosingHolds(
-      const KillPoint& point,
-      const std::function<void(const KillBench& bench, const AfterCut& closed)>& further = {});
+      const KillPoint& point, const std::function<void(const KillBench& bench, const AfterCut& closed)>& further = {});
 
  private:
   std::vector<KillSequence> sequences;

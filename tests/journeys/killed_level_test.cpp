@@ -1,8 +1,3 @@
-#include <algorithm>
-#include <map>
-#include <memory>
-
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/killed_game.h"
@@ -64,49 +59,16 @@ std::vector<KillSequence> Sequences() {
   };
 }
 
-/// Each sequence is prepared and measured once, when its first point runs.
-const KillBench& Bench(const std::string& name) {
-  static std::map<std::string, std::unique_ptr<KillBench>> benches;
-  std::unique_ptr<KillBench>& bench = benches[name];
-  if (!bench) {
-    for (KillSequence& sequence : Sequences()) {
-      if (sequence.name == name) bench = std::make_unique<KillBench>(std::move(sequence));
-    }
-  }
-  return *bench;
+KillTable& Table() {
+  static KillTable table(Sequences(), kPoints, true);
+  return table;
 }
 
-struct Point {
-  std::string sequence;
-  int index = 0;
-
-  friend void PrintTo(const Point& point, std::ostream* out) { *out << point.sequence << " " << point.index; }
-};
-
-class KilledLevel : public testing::TestWithParam<Point> {};
+class KilledLevel : public testing::TestWithParam<KillPoint> {};
 
 // A kill at any frame leaves the player holding what a player who closed the game at that frame holds, at the next
 // start and at the one after.
-TEST_P(KilledLevel, HoldsWhatAClosedGameHolds) {
-  const KillBench& bench = Bench(GetParam().sequence);
-  const int index = GetParam().index;
-  const long frame = index < kPoints ? bench.Point(index, kPoints) : bench.StepEnd(index - kPoints);
-  SCOPED_TRACE(testing::Message() << "killed at frame " << frame << " of " << bench.Length());
-  const AfterCut closed = bench.Cut(frame, Ending::closed);
-  const Json held = Holdings(closed.first.at("record"));
-  EXPECT_EQ(Holdings(closed.second.at("record")), held);
-  for (const Ending ending : {Ending::killed, Ending::pausedAndKilled}) {
-    SCOPED_TRACE(ending == Ending::killed ? "killed" : "paused and killed");
-    const AfterCut killed = bench.Cut(frame, ending);
-    EXPECT_EQ(Holdings(killed.first.at("record")), held);
-    EXPECT_EQ(Holdings(killed.second.at("record")), held);
-    // None kept twice, and none lost but what the stop that a killed game never heard would have logged.
-    EXPECT_TRUE(std::ranges::includes(closed.analytics, killed.analytics))
-        << testing::PrintToString(killed.analytics) << " beside " << testing::PrintToString(closed.analytics);
-    EXPECT_THAT(LostAnalytics(closed, killed),
-                testing::IsSubsetOf(ending == Ending::killed ? LoggedAtAStop() : std::vector<std::string>()));
-  }
-}
+TEST_P(KilledLevel, HoldsWhatAClosedGameHolds) { Table().ExpectKillsHoldWhatClosingHolds(GetParam()); }
 
 // The lose screen with the last life: whether the game heard a pause or not, the next start has taken the life, and
 // PLAY offers lives instead of the lost board.
@@ -187,19 +149,7 @@ TEST(KilledRevive, LeavesTheRevivedBoardToTakeUp) {
   game.Quit();
 }
 
-std::vector<Point> Points() {
-  std::vector<Point> points;
-  for (const KillSequence& sequence : Sequences()) {
-    const int count = kPoints + static_cast<int>(sequence.steps.size());
-    for (int i = 0; i < count; ++i) points.push_back({sequence.name, i});
-  }
-  return points;
-}
-
-INSTANTIATE_TEST_SUITE_P(Sequences, KilledLevel, testing::ValuesIn(Points()),
-                         [](const testing::TestParamInfo<Point>& point) {
-                           return point.param.sequence + "_" + std::to_string(point.param.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sequences, KilledLevel, testing::ValuesIn(Table().Points()), KillPointName);
 
 }  // namespace
 }  // namespace zantrix

@@ -1,8 +1,8 @@
-#include <algorithm>
-#include <memory>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/killed_game.h"
@@ -80,65 +80,37 @@ std::vector<KillSequence> Sequences() {
   };
 }
 
-/// Each sequence is prepared and measured once, when its first point runs.
-const KillBench& Bench(std::size_t sequence) {
-  static std::vector<std::unique_ptr<KillBench>> benches(Sequences().size());
-  if (!benches[sequence]) benches[sequence] = std::make_unique<KillBench>(Sequences()[sequence]);
-  return *benches[sequence];
+KillTable& Table() {
+  static KillTable table(Sequences(), kPoints, false);
+  return table;
 }
 
-struct Point {
-  std::size_t sequence = 0;
-  int index = 0;
-
-  friend void PrintTo(const Point& point, std::ostream* out) {
-    *out << Sequences()[point.sequence].name << " " << point.index;
+/// What the player holds when a sequence is closed before it begins and after it ends, worked out once a sequence.
+const std::pair<Json, Json>& Ends(const KillBench& bench) {
+  static std::map<std::string, std::pair<Json, Json>> ends;
+  const auto [found, added] = ends.try_emplace(bench.Sequence().name);
+  if (added) {
+    found->second = {Holdings(bench.Cut(0, Ending::closed).first.at("record")),
+                     Holdings(bench.Cut(bench.Length(), Ending::closed).first.at("record"))};
   }
-};
+  return found->second;
+}
 
-class KilledMeta : public testing::TestWithParam<Point> {};
+class KilledMeta : public testing::TestWithParam<KillPoint> {};
 
 // A kill at any frame, with a pause first or without, leaves the player holding what a player who closed the game at
 // that frame holds, at the next start and at the one after. Each sequence grants one reward or purchase, which such a
 // player has whole or not at all: what was cut short is finished as the game comes back, or was never begun.
 TEST_P(KilledMeta, HoldsWhatAClosedGameHoldsAndAllOrNothingOfTheGrant) {
-  const KillBench& bench = Bench(GetParam().sequence);
-  const long frame = bench.Point(GetParam().index, kPoints);
-  SCOPED_TRACE(testing::Message() << "killed at frame " << frame << " of " << bench.Length());
-  const AfterCut closed = bench.Cut(frame, Ending::closed);
-  const Json held = Holdings(closed.first.at("record"));
-  EXPECT_EQ(Holdings(closed.second.at("record")), held);
-
-  const Json before = Holdings(bench.Cut(0, Ending::closed).first.at("record"));
-  const Json after = Holdings(bench.Cut(bench.Length(), Ending::closed).first.at("record"));
-  EXPECT_TRUE(held == before || held == after)
-      << held.dump() << "\nbefore: " << before.dump() << "\nafter: " << after.dump();
-
-  for (const Ending ending : {Ending::killed, Ending::pausedAndKilled}) {
-    SCOPED_TRACE(ending == Ending::killed ? "killed" : "paused and killed");
-    const AfterCut killed = bench.Cut(frame, ending);
-    EXPECT_EQ(Holdings(killed.first.at("record")), held);
-    EXPECT_EQ(Holdings(killed.second.at("record")), held);
-    // None kept twice, and none lost but what the stop that a killed game never heard would have logged.
-    EXPECT_TRUE(std::ranges::includes(closed.analytics, killed.analytics))
-        << testing::PrintToString(killed.analytics) << " beside " << testing::PrintToString(closed.analytics);
-    EXPECT_THAT(LostAnalytics(closed, killed),
-                testing::IsSubsetOf(ending == Ending::killed ? LoggedAtAStop() : std::vector<std::string>()));
-  }
+  Table().ExpectKillsHoldWhatClosingHolds(GetParam(), [](const KillBench& bench, const AfterCut& closed) {
+    const Json held = Holdings(closed.first.at("record"));
+    const auto& [before, after] = Ends(bench);
+    EXPECT_TRUE(held == before || held == after)
+        << held.dump() << "\nbefore: " << before.dump() << "\nafter: " << after.dump();
+  });
 }
 
-std::vector<Point> Points() {
-  std::vector<Point> points;
-  for (std::size_t sequence = 0; sequence < Sequences().size(); ++sequence) {
-    for (int i = 0; i < kPoints; ++i) points.push_back({sequence, i});
-  }
-  return points;
-}
-
-INSTANTIATE_TEST_SUITE_P(Sequences, KilledMeta, testing::ValuesIn(Points()),
-                         [](const testing::TestParamInfo<Point>& point) {
-                           return Sequences()[point.param.sequence].name + "_" + std::to_string(point.param.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sequences, KilledMeta, testing::ValuesIn(Table().Points()), KillPointName);
 
 }  // namespace
 }  // namespace zantrix

@@ -89,7 +89,6 @@ std::vector<std::string> AnyConfig(RandomStream& chance) {
 
 std::vector<std::string> AnySettings(RandomStream& chance) {
   std::vector<std::string> settings = kNoServer;
-  settings.push_back("translator.url=http://127.0.0.1:9");
   settings.push_back(fmt::format("sandbox.ads={}", OneOf(chance, {"rewarded", "all", "all", "none"})));
   settings.push_back(
       fmt::format("sandbox.store={}", OneOf(chance, {"ready", "ready", "ready", "unavailable", "declines"})));

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "platform/files.h"
 #include "platform/program.h"
@@ -176,6 +177,54 @@ Json Holdings(const Json& record) {
     held[std::string(field)] = found == data.end() ? Json() : *found;
   }
   return held;
+}
+
+std::string KillPointName(const testing::TestParamInfo<KillPoint>& point) {
+  return point.param.sequence + "_" + std::to_string(point.param.index);
+}
+
+KillTable::KillTable(std::vector<KillSequence> sequences, int points, bool stepEnds)
+    : sequences(std::move(sequences)), points(points), stepEnds(stepEnds) {}
+
+std::vector<KillPoint> KillTable::Points() const {
+  std::vector<KillPoint> all;
+  for (const KillSequence& sequence : sequences) {
+    const int count = points + (stepEnds ? static_cast<int>(sequence.steps.size()) : 0);
+    for (int i = 0; i < count; ++i) all.push_back({sequence.name, i});
+  }
+  return all;
+}
+
+const KillBench& KillTable::Bench(const std::string& name) {
+  std::unique_ptr<KillBench>& bench = benches[name];
+  if (!bench) {
+    const auto found = std::ranges::find(sequences, name, &KillSequence::name);
+    if (found == sequences.end()) throw std::invalid_argument(fmt::format("no sequence is named {}", name));
+    bench = std::make_unique<KillBench>(*found);
+  }
+  return *bench;
+}
+
+void KillTable::ExpectKillsHoldWhatClosingHolds(
+    const KillPoint& point, const std::function<void(const KillBench& bench, const AfterCut& closed)>& further) {
+  const KillBench& bench = Bench(point.sequence);
+  const long frame = point.index < points ? bench.Point(point.index, points) : bench.StepEnd(point.index - points);
+  SCOPED_TRACE(testing::Message() << "killed at frame " << frame << " of " << bench.Length());
+  const AfterCut closed = bench.Cut(frame, Ending::closed);
+  const Json held = Holdings(closed.first.at("record"));
+  EXPECT_EQ(Holdings(closed.second.at("record")), held);
+  if (further) further(bench, closed);
+  for (const Ending ending : {Ending::killed, Ending::pausedAndKilled}) {
+    SCOPED_TRACE(ending == Ending::killed ? "killed" : "paused and killed");
+    const AfterCut killed = bench.Cut(frame, ending);
+    EXPECT_EQ(Holdings(killed.first.at("record")), held);
+    EXPECT_EQ(Holdings(killed.second.at("record")), held);
+    // None kept twice, and none lost but what the stop that a killed game never heard would have logged.
+    EXPECT_TRUE(std::ranges::includes(closed.analytics, killed.analytics))
+        << testing::PrintToString(killed.analytics) << " beside " << testing::PrintToString(closed.analytics);
+    EXPECT_THAT(LostAnalytics(closed, killed),
+                testing::IsSubsetOf(ending == Ending::killed ? LoggedAtAStop() : std::vector<std::string>()));
+  }
 }
 
 }  // namespace zantrix

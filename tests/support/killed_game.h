@@ -1,11 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "drive/temporary_folder.h"
@@ -105,5 +109,41 @@ std::vector<std::string> LoggedAtAStop();
 
 /// What the player holds in a record: coins, lives, power-ups, stars, level and purchases.
 engine::Json Holdings(const engine::Json& record);
+
+/// A case of a kill table: the sequence of that name, cut at its point `index`.
+struct KillPoint {
+  std::string sequence;
+  int index = 0;
+
+  friend void PrintTo(const KillPoint& point, std::ostream* out) { *out << point.sequence << " " << point.index; }
+};
+
+/// The name of a case, for `INSTANTIATE_TEST_SUITE_P`.
+std::string KillPointName(const testing::TestParamInfo<KillPoint>& point);
+
+/// A table of sequences, each cut at points spread evenly from its start to its end, and, with `stepEnds`, at the end
+/// of each step too, since a step's answer often comes in the frames just after it. Each sequence is prepared and
+/// measured once, when its first point runs.
+class KillTable {
+ public:
+  KillTable(std::vector<KillSequence> sequences, int points, bool stepEnds);
+
+  /// Every case of the table, sequence by sequence.
+  std::vector<KillPoint> Points() const;
+  const KillBench& Bench(const std::string& sequence);
+
+  /// Cuts the sequence at `point` by closing the game, and then by a kill with a pause first and without. Expects each
+  /// of the two starts after a kill to hold what the first start after the close holds, as the second start after the
+  /// close does, and no analytics record to be kept that the closed game did not keep. `further` checks more of what
+  /// the closed game left, with the frame of the cut in the trace of its failures.
+  void ExpectKillsHoldWhatClosingHolds(
+      const KillPoint& point, const std::function<void(const KillBench& bench, const AfterCut& closed)>& further = {});
+
+ private:
+  std::vector<KillSequence> sequences;
+  int points;
+  bool stepEnds;
+  std::map<std::string, std::unique_ptr<KillBench>> benches;
+};
 
 }  // namespace zantrix

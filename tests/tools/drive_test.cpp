@@ -3,6 +3,7 @@
 #include "drive/commands.h"
 #include "drive/widgets.h"
 #include "engine/device/preferences.h"
+#include "engine/device/settings.h"
 #include "framework/popups/popup.h"
 #include "meta/daily_tasks/task_progress.h"
 #include "meta/rewards/reward_display_utility.h"
@@ -56,6 +57,32 @@ TEST_F(Autoplay, RefusesALevelThatIsAlreadyWon) {
   EXPECT_EQ(RunCommand(*driver, "autoplay"),
             (Json{{"ok", false}, {"error", "no level is in play: the one on the board is won"}}));
   EXPECT_EQ(PopUp::ShownNames(), std::vector<std::string>{"WinPopUp"});
+}
+
+// On the virtual clock whatever listens at the game's usual hosts would answer at a frame set by the load of the
+// machine, so the driver sends the game to hosts where nothing listens, unless the settings name them or frames take
+// real time.
+TEST(DriverHosts, AreOnlyThoseNamedUnlessFramesTakeRealTime) {
+  struct Case {
+    bool realtime;
+    std::vector<std::string> settings;
+    int serverPort;
+    std::string configUrl;
+  };
+  const std::string usual = "http://127.0.0.1:11116";
+  for (const Case& test : {
+           Case{false, {}, 9, "http://127.0.0.1:9"},
+           Case{false, {"server.port=4000", "config.url=http://127.0.0.1:4001"}, 4000, "http://127.0.0.1:4001"},
+           Case{true, {}, 11116, usual},
+       }) {
+    SCOPED_TRACE(testing::PrintToString(test.settings) + (test.realtime ? " in real time" : ""));
+    const Driver driver(
+        {.application = {.settings = test.settings, .seed = 1}, .realtime = test.realtime, .firstScene = ""});
+    EXPECT_EQ(Settings::Integer("server.port"), test.serverPort);
+    EXPECT_EQ(Settings::Text("config.url"), test.configUrl);
+    EXPECT_EQ(Settings::Text("analytics.url"), test.realtime ? usual : "http://127.0.0.1:9");
+    EXPECT_EQ(Settings::Text("translator.url"), test.realtime ? usual : "http://127.0.0.1:9");
+  }
 }
 
 }  // namespace

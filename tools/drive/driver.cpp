@@ -9,11 +9,30 @@
 #include "engine/device/data_folder.h"
 
 namespace zantrix {
+namespace {
+
+/// On the virtual clock a frame takes no time, so whether a server's answer came before a frame or after it would
+/// depend on the load of the machine. There, each host that the settings do not name is one at which nothing listens,
+/// whatever else runs on this machine.
+void KeepAwayFromServers(DriverOptions& options) {
+  if (options.realtime) return;
+  std::vector<std::string>& settings = options.application.settings;
+  for (const std::string& assignment : kNoServer) {
+    const std::string_view key = std::string_view(assignment).substr(0, assignment.find('=') + 1);
+    if (std::ranges::none_of(settings, [key](const std::string& given) { return given.starts_with(key); })) {
+      // First, so that a setting given afterwards still has the last word.
+      settings.insert(settings.begin(), assignment);
+    }
+  }
+}
+
+}  // namespace
 
 Driver::Driver(DriverOptions given) : options(std::move(given)) {
   ApplicationOptions& own = options.application;
   if (own.launch.dataFolder.empty()) own.launch.dataFolder = temporaryFolder.emplace().Path() / "data";
   if (!own.now) own.now = Calendar::Now();
+  KeepAwayFromServers(options);
   Start();
 }
 

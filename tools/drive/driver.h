@@ -19,8 +19,10 @@ class DriveError : public std::runtime_error {
 };
 
 /// Settings for hosts at which nothing listens, so that a development server that happens to be running has no say.
+/// The driver uses them on the virtual clock for each host that its settings do not name.
 inline const std::vector<std::string> kNoServer = {"server.port=9", "config.url=http://127.0.0.1:9",
-                                                   "analytics.url=http://127.0.0.1:9"};
+                                                   "analytics.url=http://127.0.0.1:9",
+                                                   "translator.url=http://127.0.0.1:9"};
 
 /// Thrown where the player was when the game was killed, once it has started again.
 class Killed : public std::runtime_error {
@@ -34,7 +36,7 @@ struct DriverOptions {
   /// Remote-configuration values and fields of the record's game data, each "key=JSON".
   std::vector<std::string> config;
   std::vector<std::string> record;
-  /// Frames take real time, for talking to a server.
+  /// Frames take real time, for talking to a server. Without it, only the hosts named in the settings are contacted.
   bool realtime = false;
   /// How long a frame is while the player only waits. Long ones make waiting cheap.
   float waitingFrame = 1.0f / 60;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "drive/widgets.h"
 #include "level/score/target_bar.h"
 #include "player/database.h"
+#include "support/killed_game.h"
 #include "support/level_fixture.h"
 #include "support/levels.h"
 
@@ -93,6 +95,40 @@ TEST_F(KilledBoard, BeginsALostLevelAfresh) {
   GoToLevel(*driver, kAllUnlocked);
   driver->Settle();
   EXPECT_EQ(Stacks(), fresh);
+}
+
+int StacksOn(const engine::Json& level) {
+  return static_cast<int>(
+      std::ranges::count_if(level["cells"], [](const engine::Json& cell) { return !cell["stack"].empty(); }));
+}
+
+// A revive that is paid for is kept by a game killed as its popup goes, before the bombs fly: the next start takes up
+// the board without the bombs' stacks, and owes no life.
+TEST(KilledRevive, KeepsARevivePaidForAsItsPopupGoes) {
+  const std::vector<std::string> options = {"--seed", "2002", "--now", "2027-01-04T09:00:00Z"};
+  TemporaryFolder folder;
+  engine::Json lost;
+  engine::Json coins;
+  {
+    std::vector<std::string> player = options;
+    player.insert(player.end(), {"--record", "level=100", "--record", "coin=1000"});
+    DrivenGame game(folder.Path(), player);
+    for (const char* command : {"settle", "tap PLAY", "settle", "autoplay", "settle"}) game.Run(command);
+    lost = game.State()["level"];
+    game.Run("tap ReviveByCoins");
+    coins = game.State()["record"]["gameData"]["coin"];
+    ASSERT_LT(coins, 1000) << "the revive is paid for";
+    game.Kill();
+  }
+  DrivenGame game(folder.Path(), options);
+  for (const char* command : {"settle", "tap PLAY", "settle"}) game.Run(command);
+  const engine::Json state = game.State();
+  EXPECT_EQ(state["scene"], "InGame");
+  EXPECT_EQ(state["record"]["gameData"]["coin"], coins);
+  EXPECT_EQ(state["record"]["gameData"]["heartData"]["heartCount"], 5);
+  EXPECT_EQ(state["level"]["score"], lost["score"]);
+  EXPECT_EQ(StacksOn(state["level"]), StacksOn(lost) - 3);
+  game.Quit();
 }
 
 }  // namespace

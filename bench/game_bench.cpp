@@ -140,6 +140,18 @@ void FrameThatQueuesALog(benchmark::State& state) {
 }
 BENCHMARK(FrameThatQueuesALog)->Iterations(200)->Unit(benchmark::kMillisecond);
 
+/// The level in progress is saved each time a move settles, on level 100's board as it begins.
+void SaveOfTheLevel(benchmark::State& state) {
+  Driver driver(PlayerAt(100));
+  driver.Settle();
+  GoToLevel(driver, 100);
+  driver.Settle();
+  Samples saves;
+  for (auto _ : state) saves.Time([] { LevelManager::Instance()->Save(); });
+  state.SetLabel(fmt::format("mean {:.3f} ms, longest {:.2f} ms (bar 0.3)", saves.Mean(), saves.Longest()));
+}
+BENCHMARK(SaveOfTheLevel)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
 double ResidentMegabytes() {
   double pages = 0;
   std::ifstream("/proc/self/statm") >> pages >> pages;

@@ -52,7 +52,8 @@ void LevelManager::OnPause(bool paused) {
 void LevelManager::LoadLevel(int levelIndex) {
   currentLevelIndex = std::max(levelIndex, 1);
   Unload();
-  const std::optional<Level::Saved> saved = ReadSaved();
+  // A board left by a level that has ended since, lost and paid for or left, is no level in progress.
+  const std::optional<Level::Saved> saved = LevelCacheSupervisor::HasSave() ? ReadSaved() : std::nullopt;
   const std::shared_ptr<Level> level = Service<ILevelAsset>::Impl().Load(currentLevelIndex);
   stopCheckQueue = false;
   LoadLevel(level, saved && CanRestore(*level, *saved) ? &*saved : nullptr);

@@ -1,6 +1,7 @@
 #include "support/level_fixture.h"
 
 #include "board/data/level_file.h"
+#include "board/sources/level_cache_supervisor.h"
 #include "board/sources/level_sources.h"
 #include "engine/device/preferences.h"
 
@@ -38,6 +39,8 @@ void LevelTest::Play(std::string_view yaml, int number) {
   for (const auto* powerUp : {"Hammer", "SwapTile", "Refresh"}) {
     if (powerUpsAnnounced) Preferences::SetBool(fmt::format("{}HasShown", powerUp), true);
   }
+  // Each level given here begins afresh, whatever the last one left in progress.
+  LevelCacheSupervisor::SetHasSave(false);
   GoToLevel(*driver, number);
   driver->Settle();
 }

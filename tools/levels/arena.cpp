@@ -4,6 +4,7 @@
 
 #include "board/data/level_file.h"
 #include "board/level_manager.h"
+#include "board/sources/level_cache_supervisor.h"
 #include "board/sources/level_sources.h"
 #include "drive/bot.h"
 #include "engine/core/random.h"
@@ -67,6 +68,8 @@ void Arena::Show(int number, const std::string& text, std::uint64_t seed) {
   Random::Seed(seed);
   LevelFromText source(text);
   Service<ILevelAsset>::Set(source);
+  // Every game begins afresh, whatever the last one left in progress.
+  LevelCacheSupervisor::SetHasSave(false);
   LevelManager::Instance()->LoadLevel(number);
 }
 

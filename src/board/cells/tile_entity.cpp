@@ -90,9 +90,17 @@ Tween TileEntity::Eat() {
       .OnComplete(this, [this] { CompleteEatCallback(); });
 }
 
-Tween TileEntity::RemoveAllStack() {
+Tween TileEntity::RemoveAllStack() { return ShrinkAway(TakeAll()); }
+
+std::vector<Ref<HexEntity>> TileEntity::TakeAll() {
+  std::vector<Ref<HexEntity>> pieces;
+  while (!Empty()) pieces.push_back(Pop());
+  return pieces;
+}
+
+Tween TileEntity::ShrinkAway(const std::vector<Ref<HexEntity>>& pieces) {
   Sequence shrinks;
-  for (int i = 0; !Empty(); ++i) shrinks.Insert(i * kDelta, Shrink(*Pop()));
+  for (int i = 0; i < std::ssize(pieces); ++i) shrinks.Insert(i * kDelta, Shrink(*pieces[i]));
   return Sequence()
       .Append(HideCount())
       .AppendCallback(this, [this] { isLock = true; })

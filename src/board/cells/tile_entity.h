@@ -87,6 +87,10 @@ class TileEntity : public Component, public IView {
   Tween Eat();
   /// Removes every piece, which does neither.
   virtual Tween RemoveAllStack();
+  /// Takes every piece off at once, leaving them in sight for `ShrinkAway`: a level saved in between has lost them.
+  std::vector<Ref<HexEntity>> TakeAll();
+  /// Shrinks away pieces that `TakeAll` took off this cell.
+  Tween ShrinkAway(const std::vector<Ref<HexEntity>>& pieces);
   /// Strikes the neighbours at once for a clear that has yet to reach them, so that a level saved during the clear
   /// keeps the blow.
   void FinishImpact();

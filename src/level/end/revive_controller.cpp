@@ -54,18 +54,27 @@ Tween ReviveBomb::Fly(Vec2 start, Vec2 end) {
 
 bool ReviveController::CanRevive() { return !Candidates().empty(); }
 
+void ReviveController::TakeTargets() {
+  targetsTaken = true;
+  BlockUIInGame::Instance()->Block(*this, true);
+  std::vector<Ref<TileEntity>> cells = Candidates();
+  Random::Rules().Shuffle(cells);
+  for (int i = 0; i < std::min<int>(kBreakAmount, cells.size()); ++i) {
+    targets.push_back({.cell = cells[i], .top = cells[i]->TopStackPosition(), .pieces = cells[i]->TakeAll()});
+  }
+  LevelManager::Instance()->Save();
+}
+
 void ReviveController::Revive() {
   OnRevive.Raise();
   if (reviveBombs.empty()) MakeBombs();
-  BlockUIInGame::Instance()->Block(*this, true);
+  if (!targetsTaken) TakeTargets();
+  targetsTaken = false;
   reviveAudio.Play();
 
-  std::vector<Ref<TileEntity>> cells = Candidates();
-  Random::Rules().Shuffle(cells);
   const Sequence raid(this);
-  for (int i = 0; i < std::min<int>(kBreakAmount, cells.size()); ++i) {
-    raid.Insert(i * deltaTimeSpawn, Strike(*reviveBombs[i], *cells[i]));
-  }
+  for (int i = 0; i < std::ssize(targets); ++i) raid.Insert(i * deltaTimeSpawn, Strike(*reviveBombs[i], targets[i]));
+  targets.clear();
   raid.OnComplete(this, [this] {
     BlockUIInGame::Instance()->Unlock(*this);
     WayOut::Reopen();
@@ -77,6 +86,7 @@ void ReviveController::Revive() {
 }
 
 void ReviveController::ReviveAfter(Tween popUpHidden) {
+  TakeTargets();
   popUpHiding = popUpHidden.OnComplete(this, [this] { Revive(); });
 }
 
@@ -91,13 +101,13 @@ void ReviveController::MakeBombs() {
   for (int i = 0; i < kBreakAmount; ++i) reviveBombs.emplace_back(Instantiate(*bombTemplate, &GetNode()))->Setup();
 }
 
-Tween ReviveController::Strike(ReviveBomb& bomb, TileEntity& cell) {
-  const Vec2 end(Camera::Main()->WorldToScreen(cell.TopStackPosition()));
+Tween ReviveController::Strike(ReviveBomb& bomb, const Target& target) {
+  const Vec2 end(Camera::Main()->WorldToScreen(target.top));
   const Vec2 start(end.x + Random::Cosmetic().Range(-kStartSpread, kStartSpread), 0);
   return Sequence()
       .Append(bomb.Fly(start, end))
       .AppendCallback(this, [this, end] { Blast(end); })
-      .Append(cell.RemoveAllStack());
+      .Append(target.cell->ShrinkAway(target.pieces));
 }
 
 void ReviveController::Blast(Vec2 point) {

@@ -8,6 +8,7 @@
 
 namespace zantrix {
 
+class HexEntity;
 class TileEntity;
 
 /// A bomb on a propeller, which flies over the interface.
@@ -41,13 +42,22 @@ class ReviveController : public SerializedSingleton<ReviveController> {
   static bool CanRevive();
 
   void Revive();
-  /// Revives once the popup that sold the revive has gone.
+  /// Revives once the popup that sold the revive has gone. The board loses the bombs' stacks at once and is saved so,
+  /// so that a game killed in between keeps the revive that it paid for.
   void ReviveAfter(Tween popUpHidden);
 
  private:
   void OnPause(bool paused) override;
+  /// A stack that a bomb is to clear, already taken off its cell.
+  struct Target {
+    Ref<TileEntity> cell;
+    Vec3 top;
+    std::vector<Ref<HexEntity>> pieces;
+  };
+
+  void TakeTargets();
   void MakeBombs();
-  Tween Strike(ReviveBomb& bomb, TileEntity& cell);
+  Tween Strike(ReviveBomb& bomb, const Target& target);
   void Blast(Vec2 point);
 
   Ref<ReviveBomb> bombTemplate;
@@ -59,6 +69,9 @@ class ReviveController : public SerializedSingleton<ReviveController> {
 
   std::vector<Ref<ReviveBomb>> reviveBombs;
   Tween popUpHiding;
+  /// Those of the revive under way, from the payment until the bombs fly.
+  std::vector<Target> targets;
+  bool targetsTaken = false;
 
   FIELDS(ReviveController, (Component), bombTemplate, blastTemplate, reviveAudio, deltaTimeSpawn)
 };

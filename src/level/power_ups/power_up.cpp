@@ -53,6 +53,9 @@ void PowerUpBase::Completed() {
     UpdateState();
     OnCompletePowerUp.Raise();
   });
+  // The board shows the use, and is saved once it is paid for: a game killed in between has lost the use, never
+  // gained one.
+  LevelManager::Instance()->Save();
 }
 
 void PowerUpBase::Refresh() {

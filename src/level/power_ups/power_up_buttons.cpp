@@ -71,6 +71,8 @@ void SwapStackInBoundingBox::OnClickWhenActive() {
   PlayerDailyTaskDataManager::SaveItem(1, ItemType::Refresh);
   SetValue(Value() - 1);
   UpdateState();
+  // Saved once it is paid for, as every power-up's use.
+  LevelManager::Instance()->Save();
   tween::DelayedCall(this, kRefreshSeconds, [this] {
     if (IsCurrent()) PowerUpManager::Instance()->SetCurrent(nullptr);
   });

@@ -1,0 +1,135 @@
+#include <algorithm>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "drive/board.h"
+#include "drive/gestures.h"
+#include "drive/widgets.h"
+#include "level/score/target_bar.h"
+#include "player/database.h"
+#include "support/killed_game.h"
+#include "support/level_fixture.h"
+#include "support/levels.h"
+
+namespace zantrix {
+namespace {
+
+constexpr int kAllUnlocked = 9;
+
+/// What the player sees of a level in progress and holds for it.
+struct Held {
+  std::string stacks;
+  std::vector<HexColors> tray;
+  int score = 0;
+  std::vector<int> powerUps;
+
+  bool operator==(const Held&) const = default;
+  friend void PrintTo(const Held& held, std::ostream* out) {
+    *out << held.stacks << " score " << held.score << " power-ups " << testing::PrintToString(held.powerUps) << " tray "
+         << testing::PrintToString(held.tray);
+  }
+};
+
+class KilledBoard : public LevelTest {
+ protected:
+  Held Now() {
+    Held held{.stacks = Stacks(), .score = TargetBar::CurrentScore()};
+    for (int slot = 0; slot < 3; ++slot) held.tray.push_back(ColorsOf(Slot(slot).Entities()));
+    held.powerUps = {Database::HammerAmount(), Database::SwapAmount(), Database::RefreshAmount()};
+    return held;
+  }
+};
+
+// A game killed with no pause before it, once a move has settled or a power-up has done its work, takes up that board
+// at the next start, with the power-ups that it cost spent.
+TEST_F(KilledBoard, TakesUpTheLastMoveAndItsPowerUps) {
+  const std::pair<const char*, std::function<void(Driver&)>> moves[] = {
+      {"drop", [](Driver& driver) { Drop(driver, 0, 5); }},
+      {"merging drop", [](Driver& driver) { Drop(driver, 1, 4); }},
+      {"hammer",
+       [](Driver& driver) {
+         Tap(driver, "Hammer");
+         driver.Wait(0.7f);
+         TapAt(driver, CellPoint(3));
+       }},
+      {"swap",
+       [](Driver& driver) {
+         Tap(driver, "Swap");
+         driver.Wait(0.7f);
+         Drag(driver, CellPoint(3), CellPoint(6));
+       }},
+      {"refresh", [](Driver& driver) { Tap(driver, "Refresh"); }},
+  };
+  for (const auto& [name, move] : moves) {
+    SCOPED_TRACE(name);
+    Play(Flower("0: {stack: R6}, 1: {stack: B2}, 3: {stack: Y3G2}"), kAllUnlocked);
+    Deal({"Y2", "B3", "G"});
+    const Held before = Now();
+    move(*driver);
+    driver->Wait(2);
+    driver->Settle();
+    const Held played = Now();
+    ASSERT_NE(played, before) << "the move changed nothing";
+
+    driver->CrashAndRestart();
+    GoToLevel(*driver, kAllUnlocked);
+    driver->Settle();
+    EXPECT_EQ(Now(), played);
+    Manager().Clear();
+  }
+}
+
+// The moves saved before a loss are no level in progress once the game killed on its lose screen has been charged for
+// it: the level begins afresh.
+TEST_F(KilledBoard, BeginsALostLevelAfresh) {
+  Play(Flower("0: {stack: R}, 1: {stack: B}, 2: {stack: G}, 4: {stack: Y}, 5: {stack: V}"), kAllUnlocked);
+  const std::string fresh = Stacks();
+  Place("C", 6);
+  Place("O", 3);
+  ASSERT_TRUE(Database::PendingLoss());
+
+  driver->CrashAndRestart();
+  driver->Settle();
+  ASSERT_FALSE(Database::PendingLoss()) << "the loss is charged";
+  GoToLevel(*driver, kAllUnlocked);
+  driver->Settle();
+  EXPECT_EQ(Stacks(), fresh);
+}
+
+int StacksOn(const engine::Json& level) {
+  return static_cast<int>(
+      std::ranges::count_if(level["cells"], [](const engine::Json& cell) { return !cell["stack"].empty(); }));
+}
+
+// A revive that is paid for is kept by a game killed as its popup goes, before the bombs fly: the next start takes up
+// the board without the bombs' stacks, and owes no life.
+TEST(KilledRevive, KeepsARevivePaidForAsItsPopupGoes) {
+  const std::vector<std::string> options = {"--seed", "2002", "--now", "2027-01-04T09:00:00Z"};
+  TemporaryFolder folder;
+  engine::Json lost;
+  engine::Json coins;
+  {
+    std::vector<std::string> player = options;
+    player.insert(player.end(), {"--record", "level=100", "--record", "coin=1000"});
+    DrivenGame game(folder.Path(), player);
+    for (const char* command : {"settle", "tap PLAY", "settle", "autoplay", "settle"}) game.Run(command);
+    lost = game.State()["level"];
+    game.Run("tap ReviveByCoins");
+    coins = game.State()["record"]["gameData"]["coin"];
+    ASSERT_LT(coins, 1000) << "the revive is paid for";
+    game.Kill();
+  }
+  DrivenGame game(folder.Path(), options);
+  for (const char* command : {"settle", "tap PLAY", "settle"}) game.Run(command);
+  const engine::Json state = game.State();
+  EXPECT_EQ(state["scene"], "InGame");
+  EXPECT_EQ(state["record"]["gameData"]["coin"], coins);
+  EXPECT_EQ(state["record"]["gameData"]["heartData"]["heartCount"], 5);
+  EXPECT_EQ(state["level"]["score"], lost["score"]);
+  EXPECT_EQ(StacksOn(state["level"]), StacksOn(lost) - 3);
+  game.Quit();
+}
+
+}  // namespace
+}  // namespace zantrix

@@ -26,9 +26,14 @@ void HammerPopUp::AwaitUse() {
 
 void PowerUpPopUp::Show() {
   GetNode().SetActive(true);
-  // A tutorial covers the interface, and a button that cannot be reached should not be seen.
-  closeBut->GetNode().SetActive(!BlockUIInGame::Instance()->Held());
+  ShowCloseIfFree();
   Transition::Get(GetNode(), PlayOn::ShowPopUp);
+}
+
+void PowerUpPopUp::ShowCloseIfFree() {
+  // A lesson or an ad break covers the interface, and a button that cannot be reached should not be seen; it comes
+  // back as soon as they let go, or the power-up could no longer be put away.
+  closeBut->GetNode().SetActive(!BlockUIInGame::Instance()->Held());
 }
 
 void PowerUpPopUp::OnCompleted() {

@@ -25,6 +25,8 @@ class PowerUpPopUp : public Component {
 
  private:
   void OnCreate() override;
+  void OnUpdate() override { ShowCloseIfFree(); }
+  void ShowCloseIfFree();
   void OnClose();
 
   Ref<Button> closeBut;

@@ -6,6 +6,7 @@
 #include "drive/widgets.h"
 #include "framework/widgets/block_ui.h"
 #include "level/end/win_lose_manager.h"
+#include "level/power_ups/power_up_manager.h"
 #include "player/database.h"
 #include "sdk/ads/ad_services.h"
 #include "support/level_fixture.h"
@@ -169,6 +170,32 @@ TEST_F(AdBreakAtTheBoard, ABreakDueInMidMergeWaitsForTheBoardToSettle) {
   spy.close();
   driver->Wait(0.15f);
   EXPECT_FALSE(BlockUIInGame::Instance()->Held());
+}
+
+TEST_F(AdBreakAtTheBoard, APowerUpTakenUpAsABreakComesCanStillBePutAwayAfterIt) {
+  options.config = {"adBreakTime=0.3", "isShowAdsBreak=true"};
+  Play(Flower("0: {stack: R3}, 1: {stack: B2}"), 9);
+  AdSpy spy;
+  Service<IInterstitial>::Set(&spy);
+  AdsManager& ads = *AdsManager::Instance();
+  ads.StopCountdownAdsBreak();
+  ads.InitAdsBreak();
+  // The break's notice comes while the interface makes way for the swap's banner.
+  driver->Wait(0.25f);
+  Tap(*driver, "Swap");
+  driver->Wait(1.5f);
+  ASSERT_THAT(spy.shown, ElementsAre("ad_break"));
+  spy.close();
+  driver->Wait(0.15f);
+  ads.StopCountdownAdsBreak();
+  ASSERT_FALSE(BlockUIInGame::Instance()->Held());
+
+  const auto cancel = FindWidget("Cancel");
+  ASSERT_TRUE(cancel && cancel->tappable);
+  Tap(*driver, "Cancel");
+  driver->Wait(1);
+  EXPECT_FALSE(PowerUpManager::Instance()->Current());
+  EXPECT_EQ(Database::SwapAmount(), 2);
 }
 
 }  // namespace

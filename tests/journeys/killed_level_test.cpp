@@ -21,28 +21,27 @@ const std::vector<std::string> kFirstStart = {"settle"};
 /// chain beginning.
 const std::vector<std::string> kPlayed = {"settle", "tap PLAY", "settle", "autoplay"};
 
-/// Starts from the lose popup coming up, or, when `settled`, from the popup in place.
-KillSequence Lost(std::string name, bool settled, std::vector<std::string> steps) {
+/// Starts at the end of the level that `preset` leads to: its chain beginning, or, when `settled`, its popup in place.
+KillSequence AtTheEnd(std::string name, const std::vector<std::string>& preset, bool settled,
+                      std::vector<std::string> steps) {
   std::vector<std::string> lead = kPlayed;
   if (settled) lead.push_back("settle");
   return {.name = std::move(name),
           .options = kOptions,
-          .preset = kPlayer,
+          .preset = preset,
           .prepare = kFirstStart,
           .lead = std::move(lead),
           .steps = std::move(steps)};
 }
 
-/// Starts from the win chain beginning, or, when `settled`, from the win popup in place.
+/// From the lose popup of level 100.
+KillSequence Lost(std::string name, bool settled, std::vector<std::string> steps) {
+  return AtTheEnd(std::move(name), kPlayer, settled, std::move(steps));
+}
+
+/// From the win chain of level 2.
 KillSequence Won(std::string name, bool settled, std::vector<std::string> steps) {
-  std::vector<std::string> lead = kPlayed;
-  if (settled) lead.push_back("settle");
-  return {.name = std::move(name),
-          .options = kOptions,
-          .preset = kBeginner,
-          .prepare = kFirstStart,
-          .lead = std::move(lead),
-          .steps = std::move(steps)};
+  return AtTheEnd(std::move(name), kBeginner, settled, std::move(steps));
 }
 
 std::vector<KillSequence> Sequences() {

@@ -143,15 +143,23 @@ TEST_F(AdBreak, OnlyTimeAtTheBoardCountsSoNoneLandsOnAnAnnouncementOrATutorial) 
   EXPECT_THAT(spy->shown, ElementsAre("ad_break"));
 }
 
-class AdBreakAtTheBoard : public LevelTest {};
+class AdBreakAtTheBoard : public LevelTest {
+ protected:
+  /// Plays a level whose ad break is due 0.3 s after `InitAdsBreak`, its interstitials going to `spy`.
+  AdsManager& PlayWithBreaks(std::string_view level, int number) {
+    options.config = {"adBreakTime=0.3", "isShowAdsBreak=true"};
+    Play(level, number);
+    Service<IInterstitial>::Set(&spy);
+    AdsManager& ads = *AdsManager::Instance();
+    ads.StopCountdownAdsBreak();
+    return ads;
+  }
+
+  AdSpy spy;
+};
 
 TEST_F(AdBreakAtTheBoard, ABreakDueInMidMergeWaitsForTheBoardToSettle) {
-  options.config = {"adBreakTime=0.3", "isShowAdsBreak=true"};
-  Play(Flower("0: {stack: R9}"), 3);
-  AdSpy spy;
-  Service<IInterstitial>::Set(&spy);
-  AdsManager& ads = *AdsManager::Instance();
-  ads.StopCountdownAdsBreak();
+  AdsManager& ads = PlayWithBreaks(Flower("0: {stack: R9}"), 3);
   Deal({"R", "B"});
   Drop(*driver, 0, 1);
   ads.InitAdsBreak();
@@ -173,12 +181,7 @@ TEST_F(AdBreakAtTheBoard, ABreakDueInMidMergeWaitsForTheBoardToSettle) {
 }
 
 TEST_F(AdBreakAtTheBoard, APowerUpTakenUpAsABreakComesCanStillBePutAwayAfterIt) {
-  options.config = {"adBreakTime=0.3", "isShowAdsBreak=true"};
-  Play(Flower("0: {stack: R3}, 1: {stack: B2}"), 9);
-  AdSpy spy;
-  Service<IInterstitial>::Set(&spy);
-  AdsManager& ads = *AdsManager::Instance();
-  ads.StopCountdownAdsBreak();
+  AdsManager& ads = PlayWithBreaks(Flower("0: {stack: R3}, 1: {stack: B2}"), 9);
   ads.InitAdsBreak();
   // The break's notice comes while the interface makes way for the swap's banner.
   driver->Wait(0.25f);

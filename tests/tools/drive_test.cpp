@@ -1,10 +1,14 @@
 #include <nlohmann/json.hpp>
 
+#include "board/view/game_view_manager.h"
+#include "drive/board.h"
 #include "drive/commands.h"
+#include "drive/gestures.h"
 #include "drive/widgets.h"
 #include "engine/device/preferences.h"
 #include "engine/device/settings.h"
 #include "framework/popups/popup.h"
+#include "level/power_ups/power_up_manager.h"
 #include "meta/daily_tasks/task_progress.h"
 #include "meta/rewards/reward_display_utility.h"
 #include "support/level_fixture.h"
@@ -13,7 +17,7 @@
 namespace zantrix {
 namespace {
 
-using Settle = GameTest;
+using Settle = LevelTest;
 
 TEST_F(Settle, WaitsUntilTheRewardPopupHasRevealedItsGifts) {
   Driver& game = Start();
@@ -45,6 +49,35 @@ TEST_F(Settle, WaitsUntilTheDailyTasksHaveCollectedTheirStarsAndOpenedTheChest) 
 
   EXPECT_EQ(PopUp::ShownNames().back(), "GiftPackageDisplay");
   EXPECT_TRUE(FindWidget("Claim")->tappable);
+}
+
+// A power-up at work, the camera turning back from it and the level's interface sliding in are the game's own doing:
+// only after them is the board the player's again.
+TEST_F(Settle, WaitsUntilAPowerUpHasDoneItsWorkAndBeenPutAway) {
+  struct Case {
+    std::string_view powerUp;
+    std::function<void(Driver&)> use;
+  };
+  Play(Flower("0: {stack: R6}, 1: {stack: B2}, 3: {stack: Y3}, 5: {stack: G4}"), 9);
+  for (const Case& test : {
+           Case{"Hammer", [](Driver& game) { TapAt(game, CellPoint(3)); }},
+           Case{"Swap", [](Driver& game) { Drag(game, CellPoint(0), CellPoint(5)); }},
+           Case{"Hammer", [](Driver& game) { Tap(game, "Cancel"); }},
+       }) {
+    SCOPED_TRACE(test.powerUp);
+    Tap(*driver, test.powerUp);
+    driver->Wait(0.7f);
+    test.use(*driver);
+    driver->Settle();
+
+    EXPECT_FALSE(PowerUpManager::Instance()->Current());
+    EXPECT_FALSE(PowerUpManager::Instance()->Inputs().GetNode().ActiveSelf());
+    EXPECT_EQ(Manager().GetGameViewManager()->Tilt(), 0);
+    const std::optional<Widget> pause = FindWidget("Pause");
+    ASSERT_TRUE(pause);
+    EXPECT_TRUE(pause->tappable);
+  }
+  EXPECT_EQ(Stacks(), "G4 B2 - - - R6 -") << "the hammer clears, the swap exchanges";
 }
 
 using Autoplay = LevelTest;

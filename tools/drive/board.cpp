@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "level/debug/level_tools.h"
 #include "level/loading/loading.h"
+#include "level/power_ups/power_up_manager.h"
 #include "level/score/target_bar.h"
 
 namespace zantrix {
@@ -81,6 +82,7 @@ std::string_view BoardActivity() {
   if (level.IsLock() || std::ranges::any_of(board->TileEntities(), &TileEntity::IsHexPlacing)) return "a merge";
   if (level.GetSpawnerEntity()->Dealing()) return "a deal";
   if (level.GetGameViewManager()->Reframing()) return "a move of the camera";
+  if (PowerUpManager::Instance()->Busy()) return "a power-up at work";
   const auto& slots = level.GetSpawnerEntity()->BoundingBoxes();
   return std::ranges::all_of(slots, &BoundingBox::Pickable) ? "" : "the return of a stack";
 }

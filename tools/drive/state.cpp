@@ -14,6 +14,7 @@
 #include "framework/widgets/block_ui.h"
 #include "level/end/revive_controller.h"
 #include "level/loading/loading.h"
+#include "level/score/canvas_in_game.h"
 #include "level/start/start_level_event.h"
 #include "meta/daily_tasks/star_manager.h"
 #include "meta/daily_tasks/task_list_board.h"
@@ -54,6 +55,12 @@ bool CollectingStars() {
   return (board && board->Collecting()) || (bar && bar->Filling());
 }
 
+/// The level's interface makes way for a power-up's banner, or comes back after it.
+bool Sliding() {
+  const auto canvas = CanvasInGame::Instance();
+  return canvas && canvas->Sliding();
+}
+
 bool Reviving() { return ReviveController::Instance() && tween::IsTweening(ReviveController::Instance()); }
 
 }  // namespace
@@ -68,6 +75,7 @@ std::string_view Activity() {
   if (PopUp::InTransition()) return "a popup transition";
   if (Revealing()) return "a popup's reveal";
   if (CollectingStars()) return "the collection of the daily tasks' stars";
+  if (Sliding()) return "the level's interface sliding";
   return BoardActivity();
 }
 

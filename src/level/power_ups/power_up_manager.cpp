@@ -8,6 +8,8 @@ namespace zantrix {
 
 bool PUInputManager::Committed() const { return std::ranges::any_of(PowerUpInputs(), &PowerUpInput::Committed); }
 
+bool PowerUpManager::Busy() const { return puInputManager->Committed() || tween::IsTweening(*puInputManager); }
+
 void PowerUpManager::OnCreate() {
   SerializedSingleton::OnCreate();
   MessageBus::Subscribe<LevelSignal>(this, [this](const LevelSignal&) { Reset(); });

@@ -38,6 +38,8 @@ class PowerUpManager : public SerializedSingleton<PowerUpManager> {
   Ref<IPowerUp> Current() const { return current; }
   void SetCurrent(Ref<IPowerUp> powerUp) { current = powerUp; }
   PUInputManager& Inputs() const { return *puInputManager; }
+  /// A use is under way, or the camera is still turning for one: until both are over the board is not the player's.
+  bool Busy() const;
 
  private:
   void OnCreate() override;

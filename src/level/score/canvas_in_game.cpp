@@ -6,12 +6,14 @@ namespace zantrix {
 
 Tween CanvasInGame::HideDefaultUI() {
   if (std::exchange(uiIsHide, true)) return {};
-  return transitionControl->Get(PlayOn::Out);
+  return sliding = transitionControl->Get(PlayOn::Out);
 }
 
 Tween CanvasInGame::ShowDefaultUI() {
   if (!std::exchange(uiIsHide, false)) return {};
-  return Sequence().Append(transitionControl->Get(PlayOn::In)).AppendCallback(this, [this] { OnShowComplete.Raise(); });
+  return sliding = Sequence().Append(transitionControl->Get(PlayOn::In)).AppendCallback(this, [this] {
+    OnShowComplete.Raise();
+  });
 }
 
 }  // namespace zantrix

@@ -16,10 +16,13 @@ class CanvasInGame : public SerializedSingleton<CanvasInGame> {
   /// Each gives an empty handle when the interface is that way already.
   Tween HideDefaultUI();
   Tween ShowDefaultUI();
+  /// The interface is on its way in or out.
+  bool Sliding() const { return sliding.Active(); }
 
  private:
   Ref<TransitionControl> transitionControl;
   bool uiIsHide = false;
+  Tween sliding;
 
   FIELDS(CanvasInGame, (Component), transitionControl)
 };

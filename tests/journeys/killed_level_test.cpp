@@ -7,9 +7,9 @@ namespace {
 
 using engine::Json;
 
-/// Points of each sequence at which the game is killed, spread evenly from its start to its end. The end of each step
-/// is a point too, since a step's answer often comes in the frames just after it.
-constexpr int kPoints = 16;
+/// The game is killed every so many frames of each sequence, from its start to its end. The end of each step is a
+/// point too, since a step's answer often comes in the frames just after it.
+constexpr int kStride = 8;
 
 const std::vector<std::string> kOptions = {"--seed", "2002", "--now", "2027-01-04T09:00:00Z"};
 /// A player who has come some way, with coins for a revive.
@@ -23,7 +23,7 @@ const std::vector<std::string> kPlayed = {"settle", "tap PLAY", "settle", "autop
 
 /// Starts at the end of the level that `preset` leads to: its chain beginning, or, when `settled`, its popup in place.
 KillSequence AtTheEnd(std::string name, const std::vector<std::string>& preset, bool settled,
-                      std::vector<std::string> steps) {
+                      std::vector<std::string> steps, long frames) {
   std::vector<std::string> lead = kPlayed;
   if (settled) lead.push_back("settle");
   return {.name = std::move(name),
@@ -31,35 +31,36 @@ KillSequence AtTheEnd(std::string name, const std::vector<std::string>& preset, 
           .preset = preset,
           .prepare = kFirstStart,
           .lead = std::move(lead),
-          .steps = std::move(steps)};
+          .steps = std::move(steps),
+          .frames = frames};
 }
 
 /// From the lose popup of level 100.
-KillSequence Lost(std::string name, bool settled, std::vector<std::string> steps) {
-  return AtTheEnd(std::move(name), kPlayer, settled, std::move(steps));
+KillSequence Lost(std::string name, bool settled, std::vector<std::string> steps, long frames) {
+  return AtTheEnd(std::move(name), kPlayer, settled, std::move(steps), frames);
 }
 
 /// From the win chain of level 2.
-KillSequence Won(std::string name, bool settled, std::vector<std::string> steps) {
-  return AtTheEnd(std::move(name), kBeginner, settled, std::move(steps));
+KillSequence Won(std::string name, bool settled, std::vector<std::string> steps, long frames) {
+  return AtTheEnd(std::move(name), kBeginner, settled, std::move(steps), frames);
 }
 
 std::vector<KillSequence> Sequences() {
   return {
-      Won("WinChain", false, {"settle"}),
-      Won("Next", true, {"tap NEXT", "settle"}),
-      Won("ExtraCoins", true, {"tap ExtraCoins", "wait 3", "settle"}),
-      Lost("Loss", false, {"settle"}),
+      Won("WinChain", false, {"settle"}, 228),
+      Won("Next", true, {"tap NEXT", "settle"}, 225),
+      Won("ExtraCoins", true, {"tap ExtraCoins", "wait 3", "settle"}, 407),
+      Lost("Loss", false, {"settle"}, 25),
       // Each revive runs on through its bombs' flight and blasts, and the board's answer to them.
-      Lost("ReviveByCoins", true, {"tap ReviveByCoins", "settle", "wait 1", "settle"}),
-      Lost("ReviveByVideo", true, {"tap ReviveByVideo", "wait 3", "settle", "wait 1", "settle"}),
-      Lost("Retry", true, {"tap RETRY", "settle"}),
-      Lost("Home", true, {"tap HOME", "settle"}),
+      Lost("ReviveByCoins", true, {"tap ReviveByCoins", "settle", "wait 1", "settle"}, 177),
+      Lost("ReviveByVideo", true, {"tap ReviveByVideo", "wait 3", "settle", "wait 1", "settle"}, 359),
+      Lost("Retry", true, {"tap RETRY", "settle"}, 234),
+      Lost("Home", true, {"tap HOME", "settle"}, 102),
   };
 }
 
 KillTable& Table() {
-  static KillTable table(Sequences(), kPoints, true);
+  static KillTable table(Sequences(), kStride, true);
   return table;
 }
 

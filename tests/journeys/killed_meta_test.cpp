@@ -12,8 +12,8 @@ namespace {
 
 using engine::Json;
 
-/// Points of each sequence at which the game is killed, spread evenly from its start to its end.
-constexpr int kPoints = 16;
+/// The game is killed every so many frames of each sequence, from its start to its end.
+constexpr int kStride = 8;
 
 /// Monday, which is day 83055 of the day numbers that the daily rewards and tasks store.
 const std::vector<std::string> kOptions = {"--seed", "1", "--now", "2027-01-04T09:00:00Z"};
@@ -34,7 +34,8 @@ std::vector<KillSequence> Sequences() {
        .preset = {"--record", "level=30", "--record", "coin=0"},
        .prepare = kFirstStart,
        .lead = {"settle", "tap Daily", "settle"},
-       .steps = Then({"tap Collect"}, kTakeReward)},
+       .steps = Then({"tap Collect"}, kTakeReward),
+       .frames = 349},
       {.name = "DailyRewardByVideo",
        .options = kOptions,
        .preset = {"--record", "level=30", "--record", "coin=0", "--record", "dailyRewardDay=83055", "--record",
@@ -42,13 +43,15 @@ std::vector<KillSequence> Sequences() {
        .prepare = kFirstStart,
        // Until a video is ready.
        .lead = {"settle", "tap Daily", "settle", "wait 5"},
-       .steps = Then({"tap Collect", "wait 8"}, kTakeReward)},
+       .steps = Then({"tap Collect", "wait 8"}, kTakeReward),
+       .frames = 665},
       {.name = "WheelSpin",
        .options = kOptions,
        .preset = {"--record", "level=30", "--record", "winCount=5"},
        .prepare = kFirstStart,
        .lead = {"settle", "tap Wheel", "settle"},
-       .steps = Then({"tap SPIN", "wait 9"}, kTakeReward)},
+       .steps = Then({"tap SPIN", "wait 9"}, kTakeReward),
+       .frames = 829},
       {.name = "TaskStarAndChest",
        .options = kOptions,
        .preset = {"--record", "level=30", "--record", "dailyTaskDay=83055", "--record",
@@ -56,7 +59,8 @@ std::vector<KillSequence> Sequences() {
        .prepare = kFirstStart,
        .lead = {"settle"},
        // The first opening explains itself before the stars fly.
-       .steps = Then({"tap Tasks", "settle", "tap Back"}, kTakeReward)},
+       .steps = Then({"tap Tasks", "settle", "tap Back"}, kTakeReward),
+       .frames = 623},
       {.name = "PowerUpForCoins",
        .options = kOptions,
        // A level that introduces no cell, whose explanation would open over the reward popup.
@@ -64,24 +68,27 @@ std::vector<KillSequence> Sequences() {
        .prepare = kFirstStart,
        // The hammer is shown as new, and its lesson opens its offers, since there are none left.
        .lead = {"settle", "tap PLAY", "settle", "tap Claim", "settle", "tap Hammer", "settle"},
-       .steps = Then({"tap 250"}, kTakeReward)},
+       .steps = Then({"tap 250"}, kTakeReward),
+       .frames = 357},
       {.name = "Pack",
        .options = kOptions,
        .preset = {"--record", "level=45"},
        .prepare = kFirstStart,
        .lead = {"settle", "tap ShopTab", "settle"},
-       .steps = Then({"tap $4.99", "settle", "tap Pay"}, kTakeReward)},
+       .steps = Then({"tap $4.99", "settle", "tap Pay"}, kTakeReward),
+       .frames = 398},
       {.name = "BundlePart",
        .options = kOptions,
        .preset = {"--record", "level=45"},
        .prepare = kFirstStart,
        .lead = {"settle", "tap SuperHexBundleButton", "settle"},
-       .steps = Then({"tap $1.99", "settle", "tap Pay"}, kTakeReward)},
+       .steps = Then({"tap $1.99", "settle", "tap Pay"}, kTakeReward),
+       .frames = 365},
   };
 }
 
 KillTable& Table() {
-  static KillTable table(Sequences(), kPoints, false);
+  static KillTable table(Sequences(), kStride, false);
   return table;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <iterator>
 #include <stdexcept>
 
@@ -120,7 +121,16 @@ KillBench::KillBench(KillSequence given) : sequence(std::move(given)) {
 
 long KillBench::Point(int index, int count) const {
   if (count < 2) return Length();
-  return std::lround(static_cast<double>(Length()) * index / (count - 1));
+  // The ends first, and then the middle of each gap, the widest gaps first.
+  std::vector<int> order = {0, count - 1};
+  for (std::deque<std::pair<int, int>> gaps = {{0, count - 1}}; !gaps.empty(); gaps.pop_front()) {
+    const auto [from, to] = gaps.front();
+    if (to - from < 2) continue;
+    const int middle = (from + to) / 2;
+    order.push_back(middle);
+    gaps.insert(gaps.end(), {{from, middle}, {middle, to}});
+  }
+  return std::lround(static_cast<double>(Length()) * order.at(index) / (count - 1));
 }
 
 void KillBench::Play(DrivenGame& game, long frames) const {
@@ -183,13 +193,17 @@ std::string KillPointName(const testing::TestParamInfo<KillPoint>& point) {
   return point.param.sequence + "_" + std::to_string(point.param.index);
 }
 
-KillTable::KillTable(std::vector<KillSequence> sequences, int points, bool stepEnds)
-    : sequences(std::move(sequences)), points(points), stepEnds(stepEnds) {}
+KillTable::KillTable(std::vector<KillSequence> sequences, int stride, bool stepEnds)
+    : sequences(std::move(sequences)), stride(stride), stepEnds(stepEnds) {}
+
+int KillTable::SpreadPoints(const KillSequence& sequence) const {
+  return static_cast<int>((sequence.frames + stride - 1) / stride) + 1;
+}
 
 std::vector<KillPoint> KillTable::Points() const {
   std::vector<KillPoint> all;
   for (const KillSequence& sequence : sequences) {
-    const int count = points + (stepEnds ? static_cast<int>(sequence.steps.size()) : 0);
+    const int count = SpreadPoints(sequence) + (stepEnds ? static_cast<int>(sequence.steps.size()) : 0);
     for (int i = 0; i < count; ++i) all.push_back({sequence.name, i});
   }
   return all;
@@ -208,6 +222,11 @@ const KillBench& KillTable::Bench(const std::string& name) {
 void KillTable::ExpectKillsHoldWhatClosingHolds(
     const KillPoint& point, const std::function<void(const KillBench& bench, const AfterCut& closed)>& further) {
   const KillBench& bench = Bench(point.sequence);
+  const long declared = bench.Sequence().frames;
+  // A third longer, and its points lie that much further apart than the stride.
+  EXPECT_LE(bench.Length(), declared + declared / 3)
+      << point.sequence << " has grown from " << declared << " frames to " << bench.Length() << ": say so beside it";
+  const int points = SpreadPoints(bench.Sequence());
   const long frame = point.index < points ? bench.Point(point.index, points) : bench.StepEnd(point.index - points);
   SCOPED_TRACE(testing::Message() << "killed at frame " << frame << " of " << bench.Length());
   const AfterCut closed = bench.Cut(frame, Ending::closed);

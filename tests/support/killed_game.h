@@ -53,6 +53,9 @@ struct KillSequence {
   std::vector<std::string> lead;
   /// The sequence. A kill may cut `settle` and `wait` short; other commands are run whole or not at all.
   std::vector<std::string> steps;
+  /// How many frames the steps take, as last measured, by which a table knows how many points to cut them at before it
+  /// has run them. A table spreads its points over what it measures, and fails once that is much longer than this.
+  long frames = 0;
 };
 
 /// How a run that was cut short at some frame of its sequence went on, and what two starts after it found.
@@ -82,7 +85,8 @@ class KillBench {
   /// The frames from the start of the sequence to its end.
   long Length() const { return stepEnds.back(); }
   /// The frame of point `index` of `count` spread evenly over the sequence, the first at its start and the last at
-  /// its end.
+  /// its end. The points come coarse to fine: the first few of them already span the sequence, each further one halving
+  /// a gap that is left.
   long Point(int index, int count) const;
   /// The frame at which step `index` of the sequence ends.
   long StepEnd(std::size_t index) const { return stepEnds.at(index + 1); }
@@ -121,12 +125,12 @@ struct KillPoint {
 /// The name of a case, for `INSTANTIATE_TEST_SUITE_P`.
 std::string KillPointName(const testing::TestParamInfo<KillPoint>& point);
 
-/// A table of sequences, each cut at points spread evenly from its start to its end, and, with `stepEnds`, at the end
-/// of each step too, since a step's answer often comes in the frames just after it. Each sequence is prepared and
-/// measured once, when its first point runs.
+/// A table of sequences, each cut at points spread evenly from its start to its end, one every `stride` frames or a
+/// little less, and, with `stepEnds`, at the end of each step too, since a step's answer often comes in the frames just
+/// after it. Each sequence is prepared and measured once, when its first point runs.
 class KillTable {
  public:
-  KillTable(std::vector<KillSequence> sequences, int points, bool stepEnds);
+  KillTable(std::vector<KillSequence> sequences, int stride, bool stepEnds);
 
   /// Every case of the table, sequence by sequence.
   std::vector<KillPoint> Points() const;
@@ -140,8 +144,11 @@ class KillTable {
       const KillPoint& point, const std::function<void(const KillBench& bench, const AfterCut& closed)>& further = {});
 
  private:
+  /// The points spread over `sequence`, without its step ends.
+  int SpreadPoints(const KillSequence& sequence) const;
+
   std::vector<KillSequence> sequences;
-  int points;
+  int stride;
   bool stepEnds;
   std::map<std::string, std::unique_ptr<KillBench>> benches;
 };

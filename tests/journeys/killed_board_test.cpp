@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "board/cells/covered_tiles.h"
+#include "board/level_manager.h"
 #include "drive/board.h"
 #include "drive/gestures.h"
 #include "drive/widgets.h"
@@ -20,14 +22,16 @@ constexpr int kAllUnlocked = 9;
 /// What the player sees of a level in progress and holds for it.
 struct Held {
   std::string stacks;
+  /// The layers left of each cell's cover, or 0.
+  std::vector<int> covers;
   std::vector<HexColors> tray;
   int score = 0;
   std::vector<int> powerUps;
 
   bool operator==(const Held&) const = default;
   friend void PrintTo(const Held& held, std::ostream* out) {
-    *out << held.stacks << " score " << held.score << " power-ups " << testing::PrintToString(held.powerUps) << " tray "
-         << testing::PrintToString(held.tray);
+    *out << held.stacks << " covers " << testing::PrintToString(held.covers) << " score " << held.score
+         << " power-ups " << testing::PrintToString(held.powerUps) << " tray " << testing::PrintToString(held.tray);
   }
 };
 
@@ -35,6 +39,10 @@ class KilledBoard : public LevelTest {
  protected:
   Held Now() {
     Held held{.stacks = Stacks(), .score = TargetBar::CurrentScore()};
+    for (const auto& cell : LevelManager::CurrentBoard()->TileEntities()) {
+      const auto cover = cell.As<CoveredTileEntity>();
+      held.covers.push_back(cover ? cover->Layers() : 0);
+    }
     for (int slot = 0; slot < 3; ++slot) held.tray.push_back(ColorsOf(Slot(slot).Entities()));
     held.powerUps = {Database::HammerAmount(), Database::SwapAmount(), Database::RefreshAmount()};
     return held;
@@ -44,27 +52,34 @@ class KilledBoard : public LevelTest {
 // A game killed with no pause before it, once a move has settled or a power-up has done its work, takes up that board
 // at the next start, with the power-ups that it cost spent.
 TEST_F(KilledBoard, TakesUpTheLastMoveAndItsPowerUps) {
+  const auto hammer = [](int cell) {
+    return [cell](Driver& driver) {
+      Tap(driver, "Hammer");
+      driver.Wait(0.7f);
+      TapAt(driver, StackPoint(cell));
+    };
+  };
   const std::pair<const char*, std::function<void(Driver&)>> moves[] = {
       {"drop", [](Driver& driver) { Drop(driver, 0, 5); }},
       {"merging drop", [](Driver& driver) { Drop(driver, 1, 4); }},
-      {"hammer",
-       [](Driver& driver) {
-         Tap(driver, "Hammer");
-         driver.Wait(0.7f);
-         TapAt(driver, CellPoint(3));
-       }},
+      {"hammer", hammer(3)},
+      // A cover gives up one layer to the blow, and keeps the pieces under it.
+      {"hammer on glass", hammer(2)},
+      {"hammer on a roof", hammer(6)},
       {"swap",
        [](Driver& driver) {
          Tap(driver, "Swap");
          driver.Wait(0.7f);
-         Drag(driver, CellPoint(3), CellPoint(6));
+         Drag(driver, CellPoint(3), CellPoint(5));
        }},
       {"refresh", [](Driver& driver) { Tap(driver, "Refresh"); }},
   };
   for (const auto& [name, move] : moves) {
     SCOPED_TRACE(name);
-    Play(Flower("0: {stack: R6}, 1: {stack: B2}, 3: {stack: Y3G2}"), kAllUnlocked);
+    Play(Flower("0: {stack: R6}, 1: {stack: B2}, 2: {glass: 2, stack: V3}, 3: {stack: Y3G2}, 6: {roof: 2, stack: C2}"),
+         kAllUnlocked);
     Deal({"Y2", "B3", "G"});
+    Database::SetHammerAmount(2);
     const Held before = Now();
     move(*driver);
     driver->Wait(2);

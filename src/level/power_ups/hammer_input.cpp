@@ -1,5 +1,6 @@
 #include "level/power_ups/hammer_input.h"
 
+#include "board/cells/covered_tiles.h"
 #include "framework/audio/vibration.h"
 #include "level/power_ups/aim.h"
 #include "level/power_ups/hammer.h"
@@ -12,7 +13,11 @@ Routine Strike(Ref<TileEntity> tile) {
   // Paid for as the stack goes, so that a game left in between keeps neither without the other.
   co_await Hammer::Instance()->Hammering(tile->TopStackPosition(),
                                          {tile, [tile] {
-                                            tile->RemoveAllStack();
+                                            const auto cover = tile.As<CoveredTileEntity>();
+                                            const Tween blow = tile->RemoveAllStack();
+                                            // A cover would give up its layer a frame later, after the save that
+                                            // pays for the blow.
+                                            if (cover && cover->Alive()) blow.Complete();
                                             PowerUpManager::Instance()->Current()->Completed();
                                           }});
   PowerUpManager::Instance()->SetCurrent(nullptr);

@@ -30,8 +30,8 @@ struct Held {
 
   bool operator==(const Held&) const = default;
   friend void PrintTo(const Held& held, std::ostream* out) {
-    *out << held.stacks << " covers " << testing::PrintToString(held.covers) << " score " << held.score
-         << " power-ups " << testing::PrintToString(held.powerUps) << " tray " << testing::PrintToString(held.tray);
+    *out << held.stacks << " covers " << testing::PrintToString(held.covers) << " score " << held.score << " power-ups "
+         << testing::PrintToString(held.powerUps) << " tray " << testing::PrintToString(held.tray);
   }
 };
 

@@ -27,7 +27,11 @@ bool TrySend(const LogWrapper& wrapper) {
 void LogSendService::Start() {
   std::make_shared<RepeatAction>([this] { FlushQueue(); }, kFlushPeriod)->Schedule();
   LoadRequests();
-  VGameObj::OnGameStop.Subscribe(engine::Owner::App(), [this] { SaveRequest(); });
+  VGameObj::OnGameStop.Subscribe(engine::Owner::App(), [this] {
+    stopped = true;
+    SaveRequest();
+  });
+  VGameObj::OnGameContinue.Subscribe(engine::Owner::App(), [this] { stopped = false; });
 }
 
 void LogSendService::Enqueue(std::shared_ptr<LogWrapper> wrapper) {
@@ -36,6 +40,7 @@ void LogSendService::Enqueue(std::shared_ptr<LogWrapper> wrapper) {
 }
 
 void LogSendService::FlushQueue() {
+  if (stopped) return;
   Wrappers batch;
   for (int failures = 0; failures < kMaxFailuresInARow;) {
     const std::shared_ptr<LogWrapper> wrapper = Take();

@@ -27,7 +27,8 @@ class LogSendService : public VSingleton<LogSendService> {
   /// Oldest first, without those that are being posted.
   Wrappers Waiting() const { return waitingQueue.Snapshot(); }
 
-  /// Posts what waits, blocking its thread. What fails goes back to the queue.
+  /// Posts what waits, blocking its thread. What fails goes back to the queue. Posts nothing while the game is stopped:
+  /// a stopped game may be killed without a word, and the file that its stop wrote would bring back what was posted.
   void FlushQueue();
   /// Main thread. Copies what waits and what is being posted into the data pool, where the next write of its file
   /// finds it.
@@ -54,6 +55,8 @@ class LogSendService : public VSingleton<LogSendService> {
   mutable std::mutex postingMutex;
   /// Set after every change of the queue, cleared before it is copied.
   std::atomic<bool> changed = false;
+  /// From the game's stop to its continuation.
+  std::atomic<bool> stopped = false;
   /// The JSON of each log that was copied last. Main thread.
   std::map<std::shared_ptr<LogWrapper>, std::string> texts;
 };

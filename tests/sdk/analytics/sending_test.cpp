@@ -162,6 +162,26 @@ TEST_F(ThreadedAnalytics, AKillWithNoStopNeitherLosesALogNorSendsItTwice) {
   EXPECT_THAT(levels, testing::UnorderedElementsAre(0, 1, 2));
 }
 
+// A phone kills a stopped game without a word, and the stop's file still holds what was waiting then: had it been
+// posted during the stop, the next start would post it again.
+TEST_F(ThreadedAnalytics, NothingIsPostedDuringAStopSoThatAKillThenSendsNothingTwice) {
+  Start();
+  Statforge::PropertyLog(0, "flushed", "before", 0);
+  // Just after a flush, so that the next is 15 s of the game's time away.
+  ASSERT_TRUE(Await([&] { return !Arrived(kProperty).empty(); }));
+  for (int i = 1; i <= 3; ++i) Statforge::PropertyLog(i, "stopped", "then killed", 0);
+  driver->Step(1);
+  driver->Pause();
+  // The flush's period may come round while the game is stopped.
+  LogSendService::Instance().FlushQueue();
+  driver->CrashAndRestart();
+  ASSERT_TRUE(Await([&] { return Arrived(kProperty).size() >= 4 && !VDataPool::Instance().HasKey(kQueueKey); }));
+  driver->Wait(40);
+  std::vector<int> levels;
+  for (const Json& wrapper : Arrived(kProperty)) levels.push_back(DataOf(wrapper).at("currentLevel"));
+  EXPECT_THAT(levels, testing::UnorderedElementsAre(0, 1, 2, 3));
+}
+
 TEST_F(ThreadedAnalytics, ALogThatTheServiceRejectsIsNotSentAgain) {
   driver.emplace(options);
   LogSendService::Instance().Enqueue(std::make_shared<DataWrapper>("not JSON", 0, "broken"));

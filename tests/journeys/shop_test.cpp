@@ -249,22 +249,28 @@ TEST_F(Shop, AGameKilledAroundAGrantHasItOnceAtItsNextStart) {
   driver.reset();
 }
 
-TEST_F(Shop, AGameKilledBetweenTheReportAndTheGrantReportsTheReceiptOnce) {
+// The report comes after the grant and before the store is told that the purchase is finished. A game killed in
+// between is handed the purchase again at its next start, and neither grants nor reports it again.
+TEST_F(Shop, AGameKilledAfterTheReportTellsTheServerOnce) {
   StartAndLogIn();
   TapAndWait("ShopTab");
   Tap(*driver, "$4.99");
-  const TemporaryFolder midGrant;
-  MessageBus::Subscribe<IBuyPackSignal>(Owner::App(), [&](const IBuyPackSignal&) { Kill(midGrant); });
+  auto& store = Vendor<platform::IPurchasing>::Get<SandboxStore>();
+  store.forgetsFinishing = true;
   Pay(*driver);
   AwaitHeard("cs_buy_inapp");
+  driver->Settle();
+  ASSERT_EQ(SandboxStore::Unfinished().size(), 1u);
+  const Goods granted = Owned();
+  store.forgetsFinishing = false;
 
-  driver->Options().application.launch.dataFolder = midGrant.Path();
   driver->CrashAndRestart();
   AwaitLogin();
   driver->Settle();
   driver->Wait(1);
   RoundTrip();
-  EXPECT_TRUE(Shown("GiftPackageDisplay"));
+  EXPECT_FALSE(Shown("GiftPackageDisplay"));
+  EXPECT_EQ(Owned(), granted);
   EXPECT_EQ(Heard("cs_buy_inapp").size(), 1u);
   EXPECT_TRUE(SandboxStore::Unfinished().empty());
 }
@@ -279,17 +285,28 @@ TEST_F(Shop, AReportThatWaitedForTheLoginIsMadeAgainAfterAKill) {
   TapAndWait("ShopTab");
   Tap(*driver, "$4.99");
   const TemporaryFolder midGrant;
+  const TemporaryFolder afterGrant;
   MessageBus::Subscribe<IBuyPackSignal>(Owner::App(), [&](const IBuyPackSignal&) { Kill(midGrant); });
   Pay(*driver);
-
-  driver->Options().application.launch.dataFolder = midGrant.Path();
-  driver->CrashAndRestart();
-  AwaitHeard("cs_login", 3);
-  Deliver("sc_login", {{"login_status", 0}, {"update_status", 0}});
   driver->Settle();
-  driver->Wait(1);
-  RoundTrip();
-  EXPECT_EQ(Heard("cs_buy_inapp").size(), 1u);
+  Kill(afterGrant);
+  ASSERT_TRUE(Heard("cs_buy_inapp").empty()) << "the report waits for the login";
+
+  // Each folder goes on from the kill as a run of its own, which tells the server once.
+  std::size_t logins = 2;
+  for (const TemporaryFolder* remains : {&midGrant, &afterGrant}) {
+    SCOPED_TRACE(remains == &midGrant ? "killed as it was granted" : "killed after the grant");
+    const std::size_t reports = Heard("cs_buy_inapp").size();
+    driver->Options().application.launch.dataFolder = remains->Path();
+    driver->CrashAndRestart();
+    AwaitHeard("cs_login", ++logins);
+    Deliver("sc_login", {{"login_status", 0}, {"update_status", 0}});
+    driver->Settle();
+    driver->Wait(1);
+    RoundTrip();
+    EXPECT_EQ(Heard("cs_buy_inapp").size(), reports + 1);
+    EXPECT_TRUE(SandboxStore::Unfinished().empty());
+  }
 }
 
 TEST_F(Shop, AGameKilledAsCoinsBuyAPowerUpHasItOrKeepsTheCoins) {

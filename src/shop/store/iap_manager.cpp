@@ -63,16 +63,17 @@ Routine Deliver(Transaction transaction) {
     co_return;
   }
   if (!order->Granted()) {
-    // A report that goes now is marked first, so that a run killed before the grant does not send it again. One that
-    // waits for the login dies with the run, and is made again.
-    if (!order->reported) {
-      if (!CSMessageWaitLoginSuccess::WouldWait()) Order::MarkReported(transaction.orderId);
-      Guarded([&] { ReportToServer(transaction, order->where); });
-    }
     UserDataManager::Instance().SaveAsOne([&] {
       Guarded([&] { order->offer->OnReceived(transaction.productId); });
       Order::MarkGranted(transaction.orderId);
     });
+  }
+  if (!order->reported) {
+    // The server hears of it once: the report is marked as it leaves, and it leaves only once the login lets it. Until
+    // then the transaction stays open, so that the store hands it to the next run if this one ends first.
+    co_await Until([] { return !CSMessageWaitLoginSuccess::WouldWait(); });
+    Order::MarkReported(transaction.orderId);
+    Guarded([&] { ReportToServer(transaction, order->where); });
   }
   Store().Finish(transaction.id);
 }

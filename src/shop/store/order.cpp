@@ -30,7 +30,12 @@ std::optional<Order> Order::Find(std::string_view id) {
   }
 }
 
-void Order::MarkGranted(std::string_view id) { KeyValueStore::Set(KeyOf(id), ToJsonText(Order{})); }
+void Order::MarkGranted(std::string_view id) {
+  std::optional<Order> order = Find(id);
+  if (!order) return;
+  order->offer = Offer();
+  KeyValueStore::Set(KeyOf(id), ToJsonText(*order));
+}
 
 void Order::MarkReported(std::string_view id) {
   std::optional<Order> order = Find(id);

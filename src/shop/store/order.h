@@ -17,7 +17,7 @@ struct Order {
   static std::optional<Order> Find(std::string_view id);
   /// Leaves a mark in place of the offer, by which a transaction that is delivered again is known.
   static void MarkGranted(std::string_view id);
-  /// Remembers that the server has been told, or that it will not be, so that a run killed before the grant does not
+  /// Remembers that the server has been told, or that it will not be, so that a run killed after the report does not
   /// tell it again.
   static void MarkReported(std::string_view id);
   static void Drop(std::string_view id);

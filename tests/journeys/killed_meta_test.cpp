@@ -92,14 +92,30 @@ KillTable& Table() {
   return table;
 }
 
-/// What the player holds when a sequence is closed before it begins and after it ends, worked out once a sequence.
-const std::pair<Json, Json>& Ends(const KillBench& bench) {
-  static std::map<std::string, std::pair<Json, Json>> ends;
-  const auto [found, added] = ends.try_emplace(bench.Sequence().name);
-  if (added) {
-    found->second = {Holdings(bench.Cut(0, Ending::closed).first.at("record")),
-                     Holdings(bench.Cut(bench.Length(), Ending::closed).first.at("record"))};
-  }
+/// The purchases again, each run against a game server of its own. Those runs take real time, so they are cut less
+/// often.
+KillTable& ServerTable() {
+  constexpr int kServerStride = 32;
+  static KillTable table(
+      [] {
+        std::vector<KillSequence> purchases;
+        for (KillSequence sequence : Sequences()) {
+          if (sequence.name != "Pack" && sequence.name != "BundlePart") continue;
+          sequence.name += "OnAServer";
+          sequence.onServer = true;
+          purchases.push_back(std::move(sequence));
+        }
+        return purchases;
+      }(),
+      kServerStride, false);
+  return table;
+}
+
+/// What the player holds when a sequence is closed at `frame`, worked out once a sequence and frame.
+const Json& HeldWhenClosedAt(const KillBench& bench, long frame) {
+  static std::map<std::pair<std::string, long>, Json> held;
+  const auto [found, added] = held.try_emplace({bench.Sequence().name, frame});
+  if (added) found->second = Holdings(bench.Cut(frame, Ending::closed).first.at("record"));
   return found->second;
 }
 
@@ -111,13 +127,27 @@ class KilledMeta : public testing::TestWithParam<KillPoint> {};
 TEST_P(KilledMeta, HoldsWhatAClosedGameHoldsAndAllOrNothingOfTheGrant) {
   Table().ExpectKillsHoldWhatClosingHolds(GetParam(), [](const KillBench& bench, const AfterCut& closed) {
     const Json held = Holdings(closed.first.at("record"));
-    const auto& [before, after] = Ends(bench);
+    const Json& before = HeldWhenClosedAt(bench, 0);
+    const Json& after = HeldWhenClosedAt(bench, bench.Length());
     EXPECT_TRUE(held == before || held == after)
         << held.dump() << "\nbefore: " << before.dump() << "\nafter: " << after.dump();
   });
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, KilledMeta, testing::ValuesIn(Table().Points()), KillPointName);
+
+class KilledPurchase : public testing::TestWithParam<KillPoint> {};
+
+// The server hears of a purchase once, from the run that grants it, however the run before was cut short: at the kill
+// it has been told or not, and the next start tells it only if not.
+TEST_P(KilledPurchase, TellsTheServerOnceWhateverTheFrame) {
+  ServerTable().ExpectKillsHoldWhatClosingHolds(GetParam(), [](const KillBench& bench, const AfterCut& closed) {
+    const bool bought = Holdings(closed.first.at("record")) != HeldWhenClosedAt(bench, 0);
+    EXPECT_EQ(closed.purchaseReports, bought ? 1u : 0u);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, KilledPurchase, testing::ValuesIn(ServerTable().Points()), KillPointName);
 
 }  // namespace
 }  // namespace zantrix

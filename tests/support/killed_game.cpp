@@ -9,8 +9,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "drive/driver.h"
 #include "platform/files.h"
 #include "platform/program.h"
+#include "support/test_server.h"
 
 namespace zantrix {
 namespace {
@@ -55,6 +57,17 @@ std::vector<std::string> DriveCommand(const std::filesystem::path& folder, const
                                       folder.string()};
   command.insert(command.end(), options.begin(), options.end());
   return command;
+}
+
+/// The options of a run of `sequence`, which plays on `server` when it has one.
+std::vector<std::string> RunOptions(const KillSequence& sequence, const std::optional<TestServer>& server) {
+  std::vector<std::string> options = sequence.options;
+  if (!server) return options;
+  options.insert(options.end(), {"--realtime", "--set", fmt::format("server.port={}", server->Port())});
+  for (const std::string& host : kNoServer) {
+    if (!host.starts_with("server.port=")) options.insert(options.end(), {"--set", host});
+  }
+  return options;
 }
 
 bool CanBeCut(std::string_view step) { return step == "settle" || step.starts_with("wait "); }
@@ -108,7 +121,9 @@ KillBench::KillBench(KillSequence given) : sequence(std::move(given)) {
   // Measured on a copy, since the run changes its folder.
   TemporaryFolder measured;
   std::filesystem::copy(prepared.Path(), measured.Path(), std::filesystem::copy_options::recursive);
-  DrivenGame game(measured.Path(), sequence.options);
+  std::optional<TestServer> server;
+  if (sequence.onServer) server.emplace();
+  DrivenGame game(measured.Path(), RunOptions(sequence, server));
   for (const std::string& command : sequence.lead) game.Run(command);
   const long start = game.State()["frame"].get<long>();
   stepEnds = {0};
@@ -150,8 +165,11 @@ void KillBench::Play(DrivenGame& game, long frames) const {
 AfterCut KillBench::Cut(long frames, Ending ending) const {
   TemporaryFolder folder;
   std::filesystem::copy(prepared.Path(), folder.Path(), std::filesystem::copy_options::recursive);
+  std::optional<TestServer> server;
+  if (sequence.onServer) server.emplace();
+  const std::vector<std::string> options = RunOptions(sequence, server);
   {
-    DrivenGame game(folder.Path(), sequence.options);
+    DrivenGame game(folder.Path(), options);
     Play(game, frames);
     if (ending == Ending::closed) {
       game.Quit();
@@ -162,12 +180,15 @@ AfterCut KillBench::Cut(long frames, Ending ending) const {
   }
   AfterCut after;
   for (Json* start : {&after.first, &after.second}) {
-    DrivenGame game(folder.Path(), sequence.options);
+    DrivenGame game(folder.Path(), options);
     game.Run("settle");
+    // Time to log in, and to make a report that waited for it.
+    if (server) game.Run("wait 2");
     *start = game.State();
     game.Quit();
   }
   after.analytics = WaitingAnalytics(folder.Path());
+  if (server) after.purchaseReports = server->Command("heard", {{"event", "cs_buy_inapp"}}).size();
   return after;
 }
 
@@ -243,6 +264,7 @@ void KillTable::ExpectKillsHoldWhatClosingHolds(
         << testing::PrintToString(killed.analytics) << " beside " << testing::PrintToString(closed.analytics);
     EXPECT_THAT(LostAnalytics(closed, killed),
                 testing::IsSubsetOf(ending == Ending::killed ? LoggedAtAStop() : std::vector<std::string>()));
+    EXPECT_EQ(killed.purchaseReports, closed.purchaseReports) << "times the server was told of a purchase";
   }
 }
 

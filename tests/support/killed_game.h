@@ -56,6 +56,9 @@ struct KillSequence {
   /// How many frames the steps take, as last measured, by which a table knows how many points to cut them at before it
   /// has run them. A table spreads its points over what it measures, and fails once that is much longer than this.
   long frames = 0;
+  /// Each run plays in real time against a game server of its own, which counts the purchases that it is told of. The
+  /// other hosts stay where nothing listens, so that the analytics wait in the data folder to be compared.
+  bool onServer = false;
 };
 
 /// How a run that was cut short at some frame of its sequence went on, and what two starts after it found.
@@ -64,6 +67,8 @@ struct AfterCut {
   engine::Json first, second;
   /// The analytics records that were waiting to be sent after the second start, each as its event's name.
   std::vector<std::string> analytics;
+  /// How often the run's game server was told of a purchase, through the cut and both starts; 0 off a server.
+  std::size_t purchaseReports = 0;
 };
 
 /// How a run is cut short.

@@ -226,6 +226,31 @@ TEST_F(Tutorials, NoFrameEndsWithALessonsPowerUpSpentAndTheLessonNotLearnt) {
   }
 }
 
+TEST_F(Tutorials, ALessonEndsWithItsUseThoughMoreOfThePowerUpCameWhileItWaited) {
+  // As when a pack is bought from the pause menu while the announcement is up.
+  const struct {
+    int level;
+    bool (*learnt)();
+    int (*amount)();
+    void (*setAmount)(int);
+  } lessons[] = {{3, Database::HammerTutorialIsComplete, Database::HammerAmount, Database::SetHammerAmount},
+                 {6, Database::SwapTutorialIsComplete, Database::SwapAmount, Database::SetSwapAmount},
+                 {8, Database::RefreshTutorialIsComplete, Database::RefreshAmount, Database::SetRefreshAmount}};
+  for (const auto& lesson : lessons) {
+    SCOPED_TRACE(lesson.level);
+    Enter(lesson.level);
+    ASSERT_TRUE(Scenes::Find<PowerUpTutorial>());
+    lesson.setAmount(lesson.amount() + 4);
+    const int held = lesson.amount();
+    FollowAll();
+    EXPECT_FALSE(Scenes::Find<PowerUpTutorial>());
+    EXPECT_TRUE(lesson.learnt());
+    EXPECT_EQ(lesson.amount(), held - 1);
+    Drop(*driver, 0, 0);
+    driver->Settle();
+  }
+}
+
 TEST_F(Tutorials, TheHammerTutorialAllowsOnlyItsOwnStack) {
   Enter(3);
   FollowLesson(*driver);

@@ -57,7 +57,6 @@ Routine PowerUpTutorial::Lesson() {
   if (!Feasible()) co_return Close();
   // One that was taken up as the interface came in would keep the button from being taken up.
   if (const auto active = PowerUpManager::Instance()->Current()) active->Cancel();
-  uses = powerUp->Value();
   PowerUpBase::OnCompletePowerUp.Subscribe(this, [this] { LearntIfSpent(); });
   LiftButton();
 
@@ -91,6 +90,8 @@ void PowerUpTutorial::LiftButton() {
   // Only a picture of the button: the tap goes to the button itself, which is then the power-up taken up.
   powerUpCopy->SetEnabled(false);
   copy.Add<Button>().onClick.Subscribe(this, [this] {
+    // Counted now, since a purchase may have brought more while the lesson waited for the tap.
+    uses = powerUp->Value();
     // A refresh is spent by this tap, and the lesson with it.
     UserDataManager::Instance().SaveAsOne([this] {
       powerUp->OnClick();

@@ -69,7 +69,7 @@ class PowerUpTutorial : public Component {
   /// The button was tapped, and has been taken up or cannot be.
   bool tapped = false;
   bool guiding = false;
-  /// The uses held as the lesson began.
+  /// The uses held as the button was tapped.
   int uses = 0;
   bool learnt = false;
 

@@ -249,9 +249,9 @@ TEST_F(Shop, AGameKilledAroundAGrantHasItOnceAtItsNextStart) {
   driver.reset();
 }
 
-// The report comes after the grant and before the store is told that the purchase is finished. A game killed in
-// between is handed the purchase again at its next start, and neither grants nor reports it again.
-TEST_F(Shop, AGameKilledAfterTheReportTellsTheServerOnce) {
+// A game killed before the store has taken in that the purchase is finished is handed it again at its next start, and
+// neither grants it nor reports it again.
+TEST_F(Shop, AGameKilledBeforeTheStoreHasFinishedTellsTheServerOnce) {
   StartAndLogIn();
   TapAndWait("ShopTab");
   Tap(*driver, "$4.99");

@@ -24,6 +24,7 @@ constexpr platform::Decimal kRevenueShare{63, 2};
 
 struct StoreState {
   bool initialized = false;
+  RoutineHandle reporter;
 };
 
 platform::IPurchasing& Store() { return Vendor<platform::IPurchasing>::Get(); }
@@ -41,15 +42,27 @@ const VIAPProductsObject* LoadCatalogue() {
   return nullptr;
 }
 
-void ReportToServer(const Transaction& transaction, const std::string& where) {
-  if (!NetLink::SessionActive()) return;
+void ReportToServer(const OwedReport& report) {
   CSBuyIAP message;
-  message.productId = transaction.productId;
-  message.purchaseToken = transaction.receipt;
+  message.productId = report.productId;
+  message.purchaseToken = report.receipt;
   message.encryptedData =
-      platform::Digest::Sha256Hex(transaction.productId + transaction.receipt + Settings::Text("store.key_sha256"));
-  message.where = where;
+      platform::Digest::Sha256Hex(report.productId + report.receipt + Settings::Text("store.key_sha256"));
+  message.where = report.where;
   message.Send();
+}
+
+/// Tells the server of each purchase that it is owed, as soon as a session is up and its login lets the report leave.
+Routine ReportWhatIsOwed() {
+  while (OwedReport::Any()) {
+    co_await Until([] { return NetLink::SessionActive() && !CSMessageWaitLoginSuccess::WouldWait(); });
+    if (const std::optional<OwedReport> report = OwedReport::Take()) Guarded([&] { ReportToServer(*report); });
+  }
+}
+
+void StartReporting() {
+  RoutineHandle& reporter = Global<StoreState>().reporter;
+  if (!reporter.Running()) reporter = engine::StartRoutine(Owner::App(), ReportWhatIsOwed());
 }
 
 Routine Deliver(Transaction transaction) {
@@ -63,19 +76,18 @@ Routine Deliver(Transaction transaction) {
     co_return;
   }
   if (!order->Granted()) {
+    // The server hears only of purchases made while there is a session, and of each once: the report that the grant
+    // owes is saved with it, and is made by this run or a later one.
     UserDataManager::Instance().SaveAsOne([&] {
       Guarded([&] { order->offer->OnReceived(transaction.productId); });
       Order::MarkGranted(transaction.orderId);
+      if (order->online || NetLink::SessionActive()) {
+        OwedReport::Owe({transaction.productId, transaction.receipt, order->where});
+      }
     });
   }
-  if (!order->reported) {
-    // The server hears of it once: the report is marked as it leaves, and it leaves only once the login lets it. Until
-    // then the transaction stays open, so that the store hands it to the next run if this one ends first.
-    co_await Until([] { return !CSMessageWaitLoginSuccess::WouldWait(); });
-    Order::MarkReported(transaction.orderId);
-    Guarded([&] { ReportToServer(transaction, order->where); });
-  }
   Store().Finish(transaction.id);
+  StartReporting();
 }
 
 }  // namespace
@@ -117,6 +129,8 @@ void IAPManager::LogIapToServer(std::string_view productId, std::string_view whe
 std::string IAPManager::GetAppsflyerRevenue(platform::Decimal price) { return (price * kRevenueShare).ToText(); }
 
 void IAPManager::InitProduct() {
+  // What an earlier run owed the server and could not tell it, whether the store comes up or not.
+  StartReporting();
   if (IsInitialized()) return;
   const VIAPProductsObject* catalogue = LoadCatalogue();
   if (!catalogue) return;

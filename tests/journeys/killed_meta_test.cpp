@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(Sequences, KilledMeta, testing::ValuesIn(Table().Points
 
 class KilledPurchase : public testing::TestWithParam<KillPoint> {};
 
-// The server hears of a purchase once, from the run that grants it, however the run before was cut short: at the kill
-// it has been told or not, and the next start tells it only if not.
+// The server hears of a purchase once, from the run that grants it or a later one, however the run before was cut
+// short: at the kill it has been told or not, and the next start tells it only if not.
 TEST_P(KilledPurchase, TellsTheServerOnceWhateverTheFrame) {
   ServerTable().ExpectKillsHoldWhatClosingHolds(GetParam(), [](const KillBench& bench, const AfterCut& closed) {
     const bool bought = Holdings(closed.first.at("record")) != HeldWhenClosedAt(bench, 0);

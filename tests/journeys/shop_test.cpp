@@ -9,9 +9,11 @@
 #include "drive/widgets.h"
 #include "engine/core/scenes.h"
 #include "engine/device/data_folder.h"
+#include "engine/device/key_value_store.h"
 #include "engine/device/vendor.h"
 #include "engine/ui/recycling_list.h"
 #include "meta/time/countdown.h"
+#include "net/net_link.h"
 #include "player/database.h"
 #include "sandbox/sandbox_attribution.h"
 #include "sandbox/sandbox_store.h"
@@ -307,6 +309,57 @@ TEST_F(Shop, AReportThatWaitedForTheLoginIsMadeAgainAfterAKill) {
     EXPECT_EQ(Heard("cs_buy_inapp").size(), reports + 1);
     EXPECT_TRUE(SandboxStore::Unfinished().empty());
   }
+}
+
+// A purchase begun in a session is owed its report, which the first run with a session and a login makes. One begun and
+// paid for with no session is never reported.
+TEST_F(Shop, APurchaseIsReportedByTheFirstRunThatCanAndOnlyIfBegunInASession) {
+  StartAndLogIn();
+  const auto withServer = [this](bool reachable) {
+    std::vector<std::string>& settings = driver->Options().application.settings;
+    std::erase(settings, "server.port=9");
+    if (!reachable) settings.push_back("server.port=9");
+  };
+  TapAndWait("ShopTab");
+  Tap(*driver, "$4.99");
+  before = Owned();
+  withServer(false);
+  PayAndCrash(*driver);
+  driver->Settle();
+  TakeReward();
+  EXPECT_FALSE(NetLink::SessionActive());
+  EXPECT_EQ(Gained(), (Goods{1500, 15, 5, 2, 5}));
+
+  withServer(true);
+  driver->Restart();
+  AwaitLogin();
+  const auto& events = Vendor<platform::IAttribution>::Get<SandboxAttribution>().events;
+  Await([&] { return !events.empty() && events.back().name == "af_purchase"; });
+  EXPECT_EQ(Heard("cs_buy_inapp").size(), 1u);
+
+  withServer(false);
+  driver->Restart();
+  driver->Settle();
+  TapAndWait("ShopTab");
+  Tap(*driver, "$9.99");
+  Pay(*driver);
+  TakeReward();
+  withServer(true);
+  driver->Restart();
+  AwaitLogin();
+  driver->Settle();
+  RoundTrip();
+  EXPECT_EQ(Heard("cs_buy_inapp").size(), 1u);
+}
+
+TEST_F(Shop, OwedReportsThatCannotBeReadAreDroppedRatherThanOwedForEver) {
+  StartAndLogIn();
+  engine::KeyValueStore::Set("owed_purchase_reports", "{not a list");
+  driver->Restart();
+  AwaitLogin();
+  driver->Wait(1);
+  EXPECT_FALSE(engine::KeyValueStore::Get("owed_purchase_reports"));
+  EXPECT_TRUE(Heard("cs_buy_inapp").empty());
 }
 
 TEST_F(Shop, AGameKilledAsCoinsBuyAPowerUpHasItOrKeepsTheCoins) {

@@ -1,5 +1,7 @@
 #include "shop/store/iap_manager.h"
 
+#include <set>
+
 #include "engine/assets/assets.h"
 #include "engine/device/settings.h"
 #include "engine/device/vendor.h"
@@ -25,6 +27,9 @@ constexpr platform::Decimal kRevenueShare{63, 2};
 struct StoreState {
   bool initialized = false;
   RoutineHandle reporter;
+  /// The orders placed in this run. One that was placed in a session of an earlier run is owed a report even when its
+  /// payment comes before this run's session is up.
+  std::set<std::string> placedHere;
 };
 
 platform::IPurchasing& Store() { return Vendor<platform::IPurchasing>::Get(); }
@@ -56,7 +61,9 @@ void ReportToServer(const OwedReport& report) {
 Routine ReportWhatIsOwed() {
   while (OwedReport::Any()) {
     co_await Until([] { return NetLink::SessionActive() && !CSMessageWaitLoginSuccess::WouldWait(); });
-    if (const std::optional<OwedReport> report = OwedReport::Take()) Guarded([&] { ReportToServer(*report); });
+    const std::optional<OwedReport> report = OwedReport::Take();
+    if (!report) co_return;
+    Guarded([&] { ReportToServer(*report); });
   }
 }
 
@@ -65,7 +72,8 @@ void StartReporting() {
   if (!reporter.Running()) reporter = engine::StartRoutine(Owner::App(), ReportWhatIsOwed());
 }
 
-Routine Deliver(Transaction transaction) {
+/// `inSession`: a session with the game server was active as the store reported the payment.
+Routine Deliver(Transaction transaction, bool inSession) {
   // The reward popup needs a scene that stays.
   co_await Until([] { return !Loading::Busy() && !Scenes::Loading(); });
 
@@ -76,12 +84,12 @@ Routine Deliver(Transaction transaction) {
     co_return;
   }
   if (!order->Granted()) {
-    // The server hears only of purchases made while there is a session, and of each once: the report that the grant
-    // owes is saved with it, and is made by this run or a later one.
+    // The server hears of a purchase paid for in a session, or begun in the session of a run that has ended since, and
+    // of each once: the report that the grant owes is saved with it, and is made by this run or a later one.
     UserDataManager::Instance().SaveAsOne([&] {
       Guarded([&] { order->offer->OnReceived(transaction.productId); });
       Order::MarkGranted(transaction.orderId);
-      if (order->online || NetLink::SessionActive()) {
+      if (inSession || (order->online && !Global<StoreState>().placedHere.contains(transaction.orderId))) {
         OwedReport::Owe({transaction.productId, transaction.receipt, order->where});
       }
     });
@@ -111,7 +119,9 @@ void IAPManager::BuyProductID(std::string_view productId, const IPurchasable& of
     return onBuyFailedEvent.Raise(productId);
   }
   Log::Info("Purchasing product asychronously: '{}'", productId);
-  Store().Purchase(productId, Order::Place(offer, where));
+  const std::string orderId = Order::Place(offer, where);
+  Global<StoreState>().placedHere.insert(orderId);
+  Store().Purchase(productId, orderId);
 }
 
 void IAPManager::LogIapToServer(std::string_view productId, std::string_view where) {
@@ -158,7 +168,9 @@ void IAPManager::OnInitializeFailed(std::string_view reason, std::string_view me
   if (!message.empty()) Log::Info("OnInitializeFailed message:{}", message);
 }
 
-void IAPManager::ProcessPurchase(const Transaction& transaction) { StartRoutine(Deliver(transaction)); }
+void IAPManager::ProcessPurchase(const Transaction& transaction) {
+  StartRoutine(Deliver(transaction, NetLink::SessionActive()));
+}
 
 void IAPManager::OnPurchaseFailed(std::string_view productId, std::string_view orderId, std::string_view reason) {
   Log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", productId, reason);

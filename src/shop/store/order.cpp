@@ -12,13 +12,15 @@ std::string KeyOf(std::string_view id) { return "order_" + std::string(id); }
 
 constexpr std::string_view kOwedReportsKey = "owed_purchase_reports";
 
+/// A list that cannot be read is dropped, so that it does not stay owed for ever.
 std::vector<OwedReport> OwedReports() {
   const std::optional<std::string> text = KeyValueStore::Get(kOwedReportsKey);
   if (!text) return {};
   try {
     return FromJsonText<std::vector<OwedReport>>(*text);
   } catch (const DataError& error) {
-    Log::Error("The owed purchase reports cannot be read: {}", error.what());
+    Log::Error("The owed purchase reports cannot be read, and are dropped: {}", error.what());
+    KeyValueStore::Delete(kOwedReportsKey);
     return {};
   }
 }
@@ -64,7 +66,7 @@ void OwedReport::Owe(OwedReport report) {
   KeepOwedReports(reports);
 }
 
-bool OwedReport::Any() { return KeyValueStore::Get(kOwedReportsKey).has_value(); }
+bool OwedReport::Any() { return !OwedReports().empty(); }
 
 std::optional<OwedReport> OwedReport::Take() {
   std::vector<OwedReport> reports = OwedReports();

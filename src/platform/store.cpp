@@ -100,6 +100,31 @@ std::optional<std::string> AccessProblem(const fs::path& file) {
   return std::nullopt;
 }
 
+/// Who `Store::WatchCommits` named, and the commits so far.
+struct CommitWatch {
+  std::mutex mutex;
+  std::function<void(long)> watcher;
+  long count = 0;
+};
+
+CommitWatch& Watch() {
+  static CommitWatch watch;
+  return watch;
+}
+
+/// Tells the watcher of the commit about to be made.
+void BeforeCommit() {
+  CommitWatch& watch = Watch();
+  std::function<void(long)> watcher;
+  long count = 0;
+  {
+    const std::scoped_lock lock(watch.mutex);
+    count = ++watch.count;
+    watcher = watch.watcher;
+  }
+  if (watcher) watcher(count);
+}
+
 fs::path WithSuffix(fs::path file, std::string_view suffix) { return file += suffix; }
 
 /// The URI under which SQLite reads a file without writing anything beside it.
@@ -122,7 +147,10 @@ class Store::Connection {
     auto connection = std::make_unique<Connection>(file.string(), SQLITE_OPEN_READWRITE);
     // A file of ours always holds the table, so one that exists without it has lost what it held, as a file that a
     // crash left empty has.
-    connection->foundEmpty = !created && !connection->HasTable();
+    const bool hasTable = connection->HasTable();
+    connection->foundEmpty = !created && !hasTable;
+    // Making the table is the one time that setting up writes.
+    if (!hasTable) BeforeCommit();
     connection->Execute(kSetUp);
     if (sqlite3_db_readonly(connection->database.get(), "main")) {
       // When the file's mode is not the reason, its header is.
@@ -187,6 +215,7 @@ class Store::Connection {
         const auto found = values.find(key);
         found == values.end() ? Run(erase, key) : Put(key, found->second);
       }
+      BeforeCommit();
       Execute("COMMIT");
     } catch (const SqliteError&) {
       // Some failures have rolled back already, which makes this one fail.
@@ -327,6 +356,12 @@ bool Store::Keeps() const {
 bool Store::LostSome() const {
   const std::scoped_lock lock(mutex);
   return lostSome;
+}
+
+void Store::WatchCommits(std::function<void(long count)> watcher) {
+  CommitWatch& watch = Watch();
+  const std::scoped_lock lock(watch.mutex);
+  watch.watcher = std::move(watcher);
 }
 
 void Store::Open() {

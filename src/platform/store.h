@@ -48,6 +48,11 @@ class Store {
   /// Whether the file was found damaged or emptied, so that some of what it held may be gone.
   bool LostSome() const;
 
+  /// Has `watcher` called just before each commit that writes to a store's file, on the thread that commits, with the
+  /// number of that commit in this process (the first is 1). An empty watcher stops the calls. For tests that stop
+  /// the game in the middle of its saves.
+  static void WatchCommits(std::function<void(long count)> watcher);
+
  private:
   class Connection;
 

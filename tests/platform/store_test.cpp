@@ -85,6 +85,32 @@ TEST_F(StoreFile, ChangesMadeTogetherAreWrittenAllOrNone) {
   EXPECT_TRUE(Store(file).Has("b"));
 }
 
+TEST_F(StoreFile, EveryCommitIsSeenBeforeItIsMade) {
+  std::vector<long> counts;
+  std::vector<bool> saved;
+  Store::WatchCommits([&](long count) {
+    counts.push_back(count);
+    // The first commit makes the file.
+    if (counts.size() > 1) saved.push_back(Store(file).Has("b"));
+  });
+  {
+    Store store(file);  // Makes the file.
+    store.Set("a", 1.0);
+    store.Together([&] {
+      store.Set("b", 2.0);
+      store.Delete("a");
+    });
+    store.Delete("missing");
+    store.Clear();
+  }
+  Store::WatchCommits({});
+  Store(file).Set("c", 3.0);
+
+  ASSERT_EQ(counts.size(), 4);
+  for (std::size_t i = 1; i < counts.size(); ++i) EXPECT_EQ(counts[i], counts[0] + long(i));
+  EXPECT_THAT(saved, testing::ElementsAre(false, false, true)) << "each commit is seen before it is made";
+}
+
 TEST_F(StoreFile, ADamagedFileIsSetAsideAndWhatIsLeftOfItKept) {
   {
     Store store(file);

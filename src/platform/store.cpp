@@ -1,5 +1,6 @@
 #include "platform/store.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -100,6 +101,10 @@ std::optional<std::string> AccessProblem(const fs::path& file) {
   return std::nullopt;
 }
 
+/// Heard before each commit; see `Store::WatchCommits`.
+std::function<void(long)> commitWatcher;
+std::atomic<long> commitsMade = 0;
+
 fs::path WithSuffix(fs::path file, std::string_view suffix) { return file += suffix; }
 
 /// The URI under which SQLite reads a file without writing anything beside it.
@@ -187,6 +192,8 @@ class Store::Connection {
         const auto found = values.find(key);
         found == values.end() ? Run(erase, key) : Put(key, found->second);
       }
+      const long count = ++commitsMade;
+      if (commitWatcher) commitWatcher(count);
       Execute("COMMIT");
     } catch (const SqliteError&) {
       // Some failures have rolled back already, which makes this one fail.
@@ -328,6 +335,8 @@ bool Store::LostSome() const {
   const std::scoped_lock lock(mutex);
   return lostSome;
 }
+
+void Store::WatchCommits(std::function<void(long count)> watcher) { commitWatcher = std::move(watcher); }
 
 void Store::Open() {
   connection = Connection::ForWriting(file);

@@ -48,6 +48,10 @@ class Store {
   /// Whether the file was found damaged or emptied, so that some of what it held may be gone.
   bool LostSome() const;
 
+  /// For tests that stop the process between two commits: `watcher` hears, on the committing thread and just before
+  /// each commit of any store, the number of that commit in this process, from 1. Set it before any store is opened.
+  static void WatchCommits(std::function<void(long count)> watcher);
+
  private:
   class Connection;
 

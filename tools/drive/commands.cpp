@@ -7,6 +7,7 @@
 
 #include "drive/board.h"
 #include "drive/bot.h"
+#include "drive/commits.h"
 #include "drive/gestures.h"
 #include "drive/monkey.h"
 #include "drive/screenshot.h"
@@ -98,6 +99,7 @@ const std::map<std::string_view, void (*)(Command&)> kCommands = {
      [](Command& c) {
        c.answer.update(DescribeState());
        c.answer["frame"] = c.driver.Frames();
+       c.answer["commits"] = CommitsSoFar();
      }},
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "drive/commands.h"
+#include "drive/commits.h"
 #include "engine/reflect/json.h"
 #include "platform/ascii.h"
 
@@ -32,7 +33,7 @@ IVec2 ParseSize(const std::string& text) {
   return size;
 }
 
-void DeclareOptions(CLI::App& cli, DriverOptions& options) {
+void DeclareOptions(CLI::App& cli, DriverOptions& options, std::optional<long>& killAtCommit) {
   ApplicationOptions& game = options.application;
   DeclareApplicationOptions(cli, game);
   cli.add_option("--seed", game.seed, "Seeds all chance");
@@ -45,6 +46,8 @@ void DeclareOptions(CLI::App& cli, DriverOptions& options) {
   repeatable(cli.add_option("--config", options.config, "A remote-configuration value, as KEY=JSON"));
   repeatable(cli.add_option("--record", options.record, "A field of the record's gameData, as KEY=JSON"));
   cli.add_flag("--realtime", options.realtime, "Frames take real time");
+  cli.add_option("--kill-at-commit", killAtCommit, "Raises SIGKILL just before the N-th commit to storage, from 1")
+      ->check(CLI::PositiveNumber);
 }
 
 /// Returns whether every command succeeded.
@@ -66,9 +69,11 @@ bool AnswerCommands(DriverOptions options) {
 int main(int argc, char** argv) {
   using namespace zantrix;
   DriverOptions options;
+  std::optional<long> killAtCommit;
   CLI::App cli("Plays Zantrix by commands from standard input, one a line, and answers each with a line of JSON.");
-  DeclareOptions(cli, options);
+  DeclareOptions(cli, options, killAtCommit);
   CLI11_PARSE(cli, argc, argv);
+  CountCommits(killAtCommit);
   try {
     return AnswerCommands(std::move(options)) && Faults::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "platform/store.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -24,8 +25,17 @@ constexpr int kBusyMilliseconds = 100;
 // loses nothing, and a power cut at most the last commits.
 constexpr const char* kSetUp =
     "PRAGMA synchronous = NORMAL;"
-    "PRAGMA journal_mode = WAL;"
-    "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value);";
+    "PRAGMA journal_mode = WAL;";
+
+/// The table of a file of one key space, as every build before the tables had it.
+constexpr std::string_view kFormerTable = "entries";
+
+/// Table names are the program's own, never outside input; quoting keeps any of them a name.
+std::string Quoted(std::string_view name) {
+  std::string quoted = "\"";
+  for (const char character : name) quoted += character == '"' ? std::string("\"\"") : std::string(1, character);
+  return quoted + '"';
+}
 
 class SqliteError : public std::runtime_error {
  public:
@@ -127,6 +137,27 @@ void BeforeCommit() {
 
 fs::path WithSuffix(fs::path file, std::string_view suffix) { return file += suffix; }
 
+/// Removes a file and its journals, the main file last, so that a file is never left without the journal it needs.
+void RemoveWithJournals(const fs::path& file) {
+  std::error_code mayBeMissing;
+  fs::remove(WithSuffix(file, "-wal"), mayBeMissing);
+  fs::remove(WithSuffix(file, "-shm"), mayBeMissing);
+  fs::remove(file, mayBeMissing);
+}
+
+/// Keeps a file that cannot be used, with its journal, beside it under "<name>.damaged".
+void SetAside(const fs::path& file) {
+  const fs::path aside = WithSuffix(file, ".damaged");
+  std::error_code mayBeMissing;
+  if (fs::exists(file, mayBeMissing)) {
+    fs::remove(WithSuffix(aside, "-wal"), mayBeMissing);
+    fs::rename(file, aside);
+  }
+  // Done last, so that doing it all again after a kill finds the journal still to move.
+  fs::rename(WithSuffix(file, "-wal"), WithSuffix(aside, "-wal"), mayBeMissing);
+  fs::remove(WithSuffix(file, "-shm"), mayBeMissing);
+}
+
 /// The URI under which SQLite reads a file without writing anything beside it.
 std::string UntouchableUri(const fs::path& file) {
   std::string uri = "file:";
@@ -139,18 +170,23 @@ std::string UntouchableUri(const fs::path& file) {
 /// The open file. Every failure is a `SqliteError`.
 class Store::Connection {
  public:
-  using Values = decltype(Store::values);
-  using Keys = decltype(Store::changed);
+  using Values = decltype(Keyspace::values);
+  using Spaces = decltype(Store::spaces);
+  /// Tables by name, and where to add what they hold.
+  using Targets = std::vector<std::pair<std::string, Values*>>;
 
-  static std::unique_ptr<Connection> ForWriting(const fs::path& file) {
+  /// Opens `file` for writing. The tables that it lacks are made in one commit, each with what `spaces` holds for it
+  /// and what its former file held.
+  static std::unique_ptr<Connection> ForWriting(const fs::path& file, Spaces& spaces) {
     const bool created = MakePrivateFile(file);
     auto connection = std::make_unique<Connection>(file.string(), SQLITE_OPEN_READWRITE);
-    // A file of ours always holds the table, so one that exists without it has lost what it held, as a file that a
-    // crash left empty has.
-    const bool hasTable = connection->HasTable();
-    connection->foundEmpty = !created && !hasTable;
-    // Making the table is the one time that setting up writes.
-    if (!hasTable) BeforeCommit();
+    std::vector<std::size_t> missing;
+    for (std::size_t table = 0; table < spaces.size(); ++table) {
+      if (!connection->HasTable(spaces[table].table.name)) missing.push_back(table);
+    }
+    // A file of ours always holds its first table, so one that exists without it has lost what it held, as a file
+    // that a crash left empty has.
+    connection->foundEmpty = !created && !missing.empty() && missing.front() == 0;
     connection->Execute(kSetUp);
     if (sqlite3_db_readonly(connection->database.get(), "main")) {
       // When the file's mode is not the reason, its header is.
@@ -158,24 +194,39 @@ class Store::Connection {
       if (!writable) throw SqliteError(SQLITE_READONLY, "the file is read-only");
       connection->Check(SQLITE_CORRUPT);
     }
-    connection->put = connection->Prepare(
-        "INSERT INTO entries (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-    connection->erase = connection->Prepare("DELETE FROM entries WHERE key = ?1");
+    if (!missing.empty()) connection->MakeTables(missing, spaces);
+    for (const Keyspace& space : spaces) {
+      const std::string table = Quoted(space.table.name);
+      connection->puts.push_back(
+          connection->Prepare(("INSERT INTO " + table +
+                               " (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value")
+                                  .c_str()));
+      connection->erases.push_back(connection->Prepare(("DELETE FROM " + table + " WHERE key = ?1").c_str()));
+    }
     return connection;
   }
 
   /// Adds what can still be read of a file that cannot be used in the normal way.
-  static void Salvage(const fs::path& file, Values& values) {
+  static void Salvage(const fs::path& file, const Targets& tables) {
     // The first form sees the journal but needs the files beside it; the second needs nothing.
     for (const std::string& name : {file.string(), UntouchableUri(file)}) {
       try {
         Connection connection(name, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         connection.Execute("PRAGMA writable_schema = ON");  // Reads on in a file shorter than its header says.
-        return connection.ReadAll(values);
+        for (const auto& [table, values] : tables) {
+          if (connection.HasTable(table)) connection.ReadTable(table, *values);
+        }
+        return;
       } catch (const SqliteError& error) {
         Log::Info("Not all of {} could be read: {}", file.string(), error.what());
       }
     }
+  }
+
+  static Targets TargetsOf(Spaces& spaces) {
+    Targets tables;
+    for (Keyspace& space : spaces) tables.emplace_back(space.table.name, &space.values);
+    return tables;
   }
 
   Connection(const std::string& name, int flags) {
@@ -186,13 +237,23 @@ class Store::Connection {
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
   }
 
-  void ReadAll(Values& values) {
-    const Statement rows = Prepare("SELECT key, value FROM entries");
+  void ReadAll(Spaces& spaces) {
+    for (auto& [table, values] : TargetsOf(spaces)) ReadTable(table, *values);
+  }
+
+  void ReadTable(std::string_view table, Values& values) {
+    const Statement rows = Prepare(("SELECT key, value FROM " + Quoted(table)).c_str());
     while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
       if (auto value = ColumnValue(rows.get(), 1)) {
         values.try_emplace(ColumnBytes<std::string>(rows.get(), 0), std::move(*value));
       }
     }
+  }
+
+  bool HasTable(std::string_view name) {
+    const Statement table = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    Check(Bind(table.get(), 1, std::string(name)));
+    return Check(sqlite3_step(table.get())) == SQLITE_ROW;
   }
 
   /// Whether the file was there but held no values, not even an empty table of them.
@@ -207,14 +268,43 @@ class Store::Connection {
     }
   }
 
-  /// Makes the file hold what `values` holds under `keys`, in one transaction.
-  void Write(const Keys& keys, const Values& values) {
+  /// Moves what the journal holds into the file itself, on disk, and empties the journal.
+  void Checkpoint() { Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
+
+  /// Makes the file hold what each space's values hold under its changed keys, in one transaction.
+  void Write(const Spaces& spaces) {
+    InTransaction([&] {
+      for (std::size_t table = 0; table < spaces.size(); ++table) {
+        for (const std::string& key : spaces[table].changed) {
+          const auto found = spaces[table].values.find(key);
+          found == spaces[table].values.end() ? Run(erases[table], key) : Put(puts[table], key, found->second);
+        }
+      }
+    });
+  }
+
+ private:
+  void MakeTables(const std::vector<std::size_t>& missing, Spaces& spaces) {
+    bool moved = false;
+    InTransaction([&] {
+      for (const std::size_t index : missing) {
+        Keyspace& space = spaces[index];
+        const std::string table = Quoted(space.table.name);
+        Execute(("CREATE TABLE " + table + " (key TEXT PRIMARY KEY NOT NULL, value)").c_str());
+        if (!space.table.former.empty()) ReadFormer(space);
+        moved = moved || space.formerRead;
+        const Statement put = Prepare(("INSERT INTO " + table + " (key, value) VALUES (?1, ?2)").c_str());
+        for (const auto& [key, value] : space.values) Put(put, key, value);
+      }
+    });
+    // The former files go once this commit is on disk, not only in the journal.
+    if (moved) Execute("PRAGMA wal_checkpoint(FULL)");
+  }
+
+  void InTransaction(const std::function<void()>& writes) {
     Execute("BEGIN IMMEDIATE");
     try {
-      for (const std::string& key : keys) {
-        const auto found = values.find(key);
-        found == values.end() ? Run(erase, key) : Put(key, found->second);
-      }
+      writes();
       BeforeCommit();
       Execute("COMMIT");
     } catch (const SqliteError&) {
@@ -224,10 +314,9 @@ class Store::Connection {
     }
   }
 
- private:
-  void Put(const std::string& key, const Value& value) {
-    Check(std::visit([this](const auto& held) { return Bind(put.get(), 2, held); }, value));
-    Run(put, key);
+  void Put(const Statement& statement, const std::string& key, const Value& value) {
+    Check(std::visit([&](const auto& held) { return Bind(statement.get(), 2, held); }, value));
+    Run(statement, key);
   }
 
   static bool IsFailure(int result) { return result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE; }
@@ -244,11 +333,6 @@ class Store::Connection {
                           primary == SQLITE_READONLY || primary == SQLITE_PERM;
     const int systemError = database && fromDisk ? sqlite3_system_errno(database.get()) : 0;
     return systemError ? std::strerror(systemError) : sqlite3_errstr(result);
-  }
-
-  bool HasTable() {
-    const Statement table = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'entries'");
-    return Check(sqlite3_step(table.get())) == SQLITE_ROW;
   }
 
   void Execute(const char* sql) { Check(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr)); }
@@ -270,23 +354,31 @@ class Store::Connection {
   }
 
   std::unique_ptr<sqlite3, Release> database;
-  Statement put;
-  Statement erase;
+  /// By table.
+  std::vector<Statement> puts;
+  std::vector<Statement> erases;
   bool foundEmpty = false;
 };
 
-Store::Store(fs::path file) : file(fs::absolute(file)) {
+Store::Store(fs::path file) : Store(std::move(file), {{std::string(kFormerTable)}}) {}
+
+Store::Store(fs::path file, std::vector<Table> tables) : file(fs::absolute(file)) {
+  for (Table& table : tables) spaces.push_back({.table = std::move(table)});
   try {
+    PutFreshFileInPlace();
     Open();
   } catch (const std::runtime_error& error) {
     connection.reset();
-    Connection::Salvage(this->file, values);
+    Connection::Salvage(this->file, Connection::TargetsOf(spaces));
+    for (Keyspace& space : spaces) ReadFormer(space);
     const auto* sqliteError = dynamic_cast<const SqliteError*>(&error);
     const std::string reason = AccessProblem(this->file).value_or(error.what());
+    const bool nothingRead =
+        std::all_of(spaces.begin(), spaces.end(), [](const Keyspace& space) { return space.values.empty(); });
     std::error_code ignored;
     if (sqliteError && sqliteError->IsDamage()) {
       StartAfresh(error.what());
-    } else if (values.empty() && fs::exists(this->file, ignored)) {
+    } else if (nothingRead && fs::exists(this->file, ignored)) {
       troubleReported = true;
       Log::Error("Cannot open {} ({}): the game goes on without what it holds, and cannot save", this->file.string(),
                  reason);
@@ -294,68 +386,96 @@ Store::Store(fs::path file) : file(fs::absolute(file)) {
       ReportTrouble(reason);
     }
   }
+  // Only a file that holds their values lets them go.
+  if (connection) RemoveFormerFiles();
 }
 
 Store::~Store() { WriteChanges(); }
 
-bool Store::Has(std::string_view key) const {
-  const std::scoped_lock lock(mutex);
-  return values.contains(key);
+bool Store::Space::Has(std::string_view key) const {
+  const std::scoped_lock lock(store->mutex);
+  return store->spaces[table].values.contains(key);
 }
 
-std::optional<Store::Value> Store::Get(std::string_view key) const {
-  const std::scoped_lock lock(mutex);
+std::optional<Store::Value> Store::Space::Get(std::string_view key) const {
+  const std::scoped_lock lock(store->mutex);
+  const auto& values = store->spaces[table].values;
   const auto found = values.find(key);
   return found == values.end() ? std::nullopt : std::optional(found->second);
 }
 
-void Store::Set(std::string_view key, Value value) {
-  const std::scoped_lock lock(mutex);
-  changed.emplace(key);
-  values.insert_or_assign(std::string(key), std::move(value));
-  WriteChanges();
+void Store::Space::Set(std::string_view key, Value value) {
+  const std::scoped_lock lock(store->mutex);
+  store->Remember(table, key);
+  Keyspace& space = store->spaces[table];
+  space.changed.emplace(key);
+  space.values.insert_or_assign(std::string(key), std::move(value));
+  store->WriteChanges();
 }
 
-void Store::Delete(std::string_view key) {
-  const std::scoped_lock lock(mutex);
-  const auto found = values.find(key);
-  if (found == values.end()) return;
-  changed.emplace(key);
-  values.erase(found);
-  WriteChanges();
+void Store::Space::Delete(std::string_view key) {
+  const std::scoped_lock lock(store->mutex);
+  Keyspace& space = store->spaces[table];
+  const auto found = space.values.find(key);
+  if (found == space.values.end()) return;
+  store->Remember(table, key);
+  space.changed.emplace(key);
+  space.values.erase(found);
+  store->WriteChanges();
 }
 
-void Store::Clear() {
-  const std::scoped_lock lock(mutex);
-  for (const auto& [key, value] : values) changed.insert(key);
-  values.clear();
-  WriteChanges();
+void Store::Space::Clear() {
+  const std::scoped_lock lock(store->mutex);
+  Keyspace& space = store->spaces[table];
+  for (const auto& [key, value] : space.values) {
+    store->Remember(table, key);
+    space.changed.insert(key);
+  }
+  space.values.clear();
+  store->WriteChanges();
+}
+
+bool Store::Space::LostSome() const {
+  const std::scoped_lock lock(store->mutex);
+  return store->spaces[table].lostSome;
 }
 
 void Store::Together(const std::function<void()>& changes) {
-  const auto hold = [this](int step) {
+  const std::thread::id thread = std::this_thread::get_id();
+  {
     const std::scoped_lock lock(mutex);
-    holds += step;
+    ++holds;
+    undoLogs[thread].emplace_back();
+  }
+  // Ends this call's hold, undoing its changes or handing what they replaced to the call around it.
+  const auto release = [&](bool undo) {
+    const std::scoped_lock lock(mutex);
+    std::vector<UndoLog>& logs = undoLogs[thread];
+    UndoLog log = std::move(logs.back());
+    logs.pop_back();
+    if (undo) {
+      Revert(log);
+    } else if (!logs.empty()) {
+      // The call around this one undoes these changes too, back to what was there before either began.
+      logs.back().merge(log);
+    }
+    if (logs.empty()) undoLogs.erase(thread);
+    --holds;
     WriteChanges();
   };
-  hold(1);
   try {
     changes();
   } catch (...) {
-    hold(-1);
+    release(true);
     throw;
   }
-  hold(-1);
+  release(false);
 }
 
 bool Store::Keeps() const {
   const std::scoped_lock lock(mutex);
-  return connection && (holds > 0 || changed.empty());
-}
-
-bool Store::LostSome() const {
-  const std::scoped_lock lock(mutex);
-  return lostSome;
+  return connection && (holds > 0 || std::all_of(spaces.begin(), spaces.end(),
+                                                 [](const Keyspace& space) { return space.changed.empty(); }));
 }
 
 void Store::WatchCommits(std::function<void(long count)> watcher) {
@@ -365,36 +485,117 @@ void Store::WatchCommits(std::function<void(long count)> watcher) {
 }
 
 void Store::Open() {
-  connection = Connection::ForWriting(file);
-  lostSome = connection->FoundEmpty();
-  if (lostSome) Log::Error("{} was empty: what it held is lost, and it starts afresh", file.string());
-  connection->ReadAll(values);
+  connection = Connection::ForWriting(file, spaces);
+  if (connection->FoundEmpty()) {
+    for (Keyspace& space : spaces) space.lostSome = space.lostSome || !space.formerRead;
+    Log::Error("{} was empty: what it held is lost, and it starts afresh", file.string());
+  }
+  connection->ReadAll(spaces);
   connection->Verify();
 }
 
 void Store::StartAfresh(std::string_view reason) {
-  lostSome = true;
-  const fs::path aside = WithSuffix(file, ".damaged");
+  for (Keyspace& space : spaces) space.lostSome = true;
+  // The new file is made whole beside the damaged one and then takes its place, so that a kill on the way loses
+  // nothing: the next start finds either the damaged file, to read again, or the new one, to put in place.
+  const fs::path building = WithSuffix(file, ".building");
+  std::size_t count = 0;
   try {
-    fs::rename(file, aside);
+    RemoveWithJournals(building);
+    {
+      const std::unique_ptr<Connection> built = Connection::ForWriting(building, spaces);
+      built->Checkpoint();
+    }
     std::error_code mayBeMissing;
-    fs::rename(WithSuffix(file, "-wal"), WithSuffix(aside, "-wal"), mayBeMissing);
-    fs::remove(WithSuffix(file, "-shm"), mayBeMissing);
-    connection = Connection::ForWriting(file);
+    fs::remove(WithSuffix(building, "-shm"), mayBeMissing);
+    if (fs::exists(WithSuffix(building, "-wal"))) throw std::runtime_error("the new file keeps a journal");
+    fs::rename(building, WithSuffix(file, ".new"));
+    PutFreshFileInPlace();
+    connection = Connection::ForWriting(file, spaces);
   } catch (const std::runtime_error& error) {
     return ReportTrouble(fmt::format("{}, and {}", reason, error.what()));
   }
+  for (Keyspace& space : spaces) {
+    count += space.values.size();
+    space.changed.clear();
+  }
   Log::Error("{} is damaged ({}): it is kept as {}, and {} of its values could be read", file.string(), reason,
-             aside.filename().string(), values.size());
-  for (const auto& [key, value] : values) changed.insert(key);
-  WriteChanges();
+             WithSuffix(file.filename(), ".damaged").string(), count);
+}
+
+void Store::PutFreshFileInPlace() {
+  const fs::path fresh = WithSuffix(file, ".new");
+  std::error_code mayBeMissing;
+  if (!fs::exists(fresh, mayBeMissing)) return;
+  SetAside(file);
+  fs::rename(fresh, file);
+}
+
+void Store::ReadFormer(Keyspace& space) {
+  const fs::path& former = space.table.former;
+  std::error_code mayBeMissing;
+  if (space.formerRead || former.empty() || !fs::exists(former, mayBeMissing)) return;
+  space.formerRead = true;
+  try {
+    Connection old(former.string(), SQLITE_OPEN_READWRITE);
+    if (!old.HasTable(kFormerTable)) {
+      space.lostSome = true;
+      return Log::Error("{} was empty: what it held is lost", former.string());
+    }
+    old.ReadTable(kFormerTable, space.values);
+    old.Verify();
+  } catch (const SqliteError& error) {
+    if (error.IsDamage()) {
+      space.lostSome = space.formerDamaged = true;
+      Log::Error("{} is damaged ({}): it is kept as {}, and what can be read of it is kept", former.string(),
+                 error.what(), WithSuffix(former.filename(), ".damaged").string());
+    }
+    Connection::Salvage(former, {{std::string(kFormerTable), &space.values}});
+  }
+}
+
+void Store::RemoveFormerFiles() {
+  for (const Keyspace& space : spaces) {
+    const fs::path& former = space.table.former;
+    std::error_code mayBeMissing;
+    if (former.empty() || !fs::exists(former, mayBeMissing)) continue;
+    try {
+      space.formerDamaged ? SetAside(former) : RemoveWithJournals(former);
+    } catch (const std::runtime_error& error) {
+      Log::Warning("{} stays, though its values have moved: {}", former.string(), error.what());
+    }
+  }
+}
+
+void Store::Remember(std::size_t table, std::string_view key) {
+  const auto found = undoLogs.find(std::this_thread::get_id());
+  if (found == undoLogs.end()) return;
+  const Keyspace& space = spaces[table];
+  const auto value = space.values.find(key);
+  found->second.back().try_emplace(
+      {table, std::string(key)},
+      Undo{value == space.values.end() ? std::nullopt : std::optional(value->second), space.changed.contains(key)});
+}
+
+void Store::Revert(const UndoLog& log) {
+  for (const auto& [where, undo] : log) {
+    Keyspace& space = spaces[where.first];
+    if (undo.value) {
+      space.values.insert_or_assign(where.second, *undo.value);
+    } else {
+      space.values.erase(where.second);
+    }
+    if (!undo.wasChanged) space.changed.erase(where.second);
+  }
 }
 
 void Store::WriteChanges() {
-  if (!connection || holds > 0 || changed.empty()) return;
+  const bool anyChanged =
+      std::any_of(spaces.begin(), spaces.end(), [](const Keyspace& space) { return !space.changed.empty(); });
+  if (!connection || holds > 0 || !anyChanged) return;
   try {
-    connection->Write(changed, values);
-    changed.clear();
+    connection->Write(spaces);
+    for (Keyspace& space : spaces) space.changed.clear();
   } catch (const SqliteError& error) {
     ReportTrouble(error.what());
   }

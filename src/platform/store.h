@@ -10,12 +10,14 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
 namespace platform {
 
-/// Values by key in one SQLite file. Reads come from memory; a change is written at once, whole or not at all.
+/// Values by key in one SQLite file, in one or more key spaces, each a table of its own. Reads come from memory; a
+/// change is written at once, whole or not at all.
 ///
 /// The disk never stops the game. A damaged file is set aside as "<name>.damaged" and what could be read of it is
 /// kept. A change that cannot be written holds for this run and is tried again with the next one. Each such trouble
@@ -25,28 +27,65 @@ class Store {
   using Bytes = std::vector<std::uint8_t>;
   using Value = std::variant<std::int64_t, double, std::string, Bytes>;
 
+  /// One key space of the file.
+  struct Table {
+    std::string name;
+    /// A file of one space, as an older build kept it, whose values move into this table when the table is made. It
+    /// is removed once the file holds them.
+    std::filesystem::path former = {};
+  };
+
+  /// The values of one table.
+  class Space {
+   public:
+    bool Has(std::string_view key) const;
+    std::optional<Value> Get(std::string_view key) const;
+    /// Empty too for a value of another kind.
+    template <class Kind>
+    std::optional<Kind> Get(std::string_view key) const {
+      std::optional<Value> value = Get(key);
+      if (!value || !std::holds_alternative<Kind>(*value)) return std::nullopt;
+      return std::get<Kind>(std::move(*value));
+    }
+    void Set(std::string_view key, Value value);
+    void Delete(std::string_view key);
+    void Clear();
+    /// Whether the table was found damaged or emptied, so that some of what it held may be gone.
+    bool LostSome() const;
+
+   private:
+    friend class Store;
+    Space(Store& store, std::size_t table) : store(&store), table(table) {}
+
+    Store* store;
+    std::size_t table;
+  };
+
+  /// A file of one table.
   explicit Store(std::filesystem::path file);
+  Store(std::filesystem::path file, std::vector<Table> tables);
   ~Store();
 
-  bool Has(std::string_view key) const;
-  std::optional<Value> Get(std::string_view key) const;
-  /// Empty too for a value of another kind.
+  /// The `table`-th of the tables given at construction.
+  Space In(std::size_t table) const { return Space(const_cast<Store&>(*this), table); }
+
+  // These act on the first table.
+  bool Has(std::string_view key) const { return In(0).Has(key); }
+  std::optional<Value> Get(std::string_view key) const { return In(0).Get(key); }
   template <class Kind>
   std::optional<Kind> Get(std::string_view key) const {
-    std::optional<Value> value = Get(key);
-    if (!value || !std::holds_alternative<Kind>(*value)) return std::nullopt;
-    return std::get<Kind>(std::move(*value));
+    return In(0).Get<Kind>(key);
   }
+  void Set(std::string_view key, Value value) { In(0).Set(key, std::move(value)); }
+  void Delete(std::string_view key) { In(0).Delete(key); }
+  void Clear() { In(0).Clear(); }
+  bool LostSome() const { return In(0).LostSome(); }
 
-  void Set(std::string_view key, Value value);
-  void Delete(std::string_view key);
-  void Clear();
-  /// What `changes` sets and deletes reaches the file when it ends: all of it or none.
+  /// What `changes` sets and deletes, in every table, reaches the file when it ends: all of it or none. When `changes`
+  /// throws, what it changed on this thread is undone, here and on disk, and the exception goes on.
   void Together(const std::function<void()>& changes);
   /// Whether the file holds every change made so far but those of a `Together` under way.
   bool Keeps() const;
-  /// Whether the file was found damaged or emptied, so that some of what it held may be gone.
-  bool LostSome() const;
 
   /// Has `watcher` called just before each commit that writes to a store's file, on the thread that commits, with the
   /// number of that commit in this process (the first is 1). An empty watcher stops the calls. For tests that stop
@@ -56,22 +95,48 @@ class Store {
  private:
   class Connection;
 
+  struct Keyspace {
+    Table table;
+    std::map<std::string, Value, std::less<>> values;
+    /// The keys whose value or absence the file does not hold yet.
+    std::set<std::string, std::less<>> changed;
+    bool lostSome = false;
+    /// The former file was found and read.
+    bool formerRead = false;
+    /// The former file was damaged, and is set aside rather than removed.
+    bool formerDamaged = false;
+  };
+
+  /// What a key held before the `Together` under way changed it.
+  struct Undo {
+    std::optional<Value> value;
+    bool wasChanged;
+  };
+  using UndoLog = std::map<std::pair<std::size_t, std::string>, Undo>;
+
   void Open();
   void StartAfresh(std::string_view reason);
+  /// Ends a start afresh that was cut short.
+  void PutFreshFileInPlace();
+  /// Adds the values of a table's former file that are not in it yet.
+  static void ReadFormer(Keyspace& space);
+  void RemoveFormerFiles();
+  /// Keeps what a key holds before the `Together` under way changes it on its own thread.
+  void Remember(std::size_t table, std::string_view key);
+  void Revert(const UndoLog& log);
   void WriteChanges();
   void ReportTrouble(std::string_view reason);
 
   const std::filesystem::path file;
   mutable std::mutex mutex;
-  std::map<std::string, Value, std::less<>> values;
-  /// The keys whose value or absence the file does not hold yet.
-  std::set<std::string, std::less<>> changed;
+  std::vector<Keyspace> spaces;
   /// Null when the file could not be opened.
   std::unique_ptr<Connection> connection;
   /// The calls of `Together` that are under way.
   int holds = 0;
+  /// For each call of `Together` under way, by thread, what its changes replaced.
+  std::map<std::thread::id, std::vector<UndoLog>> undoLogs;
   bool troubleReported = false;
-  bool lostSome = false;
 };
 
 }  // namespace platform

@@ -96,7 +96,15 @@ void UserDataManager::SaveDataToLocalLocalAndServer(bool increaseSequence) {
 
 void UserDataManager::SaveAsOne(const std::function<void()>& change) {
   const bool nested = std::exchange(savingAsOne, true);
-  Guarded([&] { KeyValueStore::Together(change); });
+  // The stores undo their own part of a change that fails.
+  ClientData before = Record();
+  try {
+    KeyValueStore::Together(change);
+  } catch (...) {
+    *clientData = std::move(before);
+    savingAsOne = nested;
+    throw;
+  }
   savingAsOne = nested;
   WarnIfUnsaved();
   UpdateDataToServer();

@@ -28,8 +28,10 @@ class UserDataManager : public Singleton<UserDataManager> {
   void SaveDataToLocal(bool increaseSequence);
   void UpdateDataToServer();
   void SaveDataToLocalLocalAndServer(bool increaseSequence);
-  /// A killed game keeps all or nothing of what `change` saves, of the record and in the `KeyValueStore`. The server
-  /// hears of it only afterwards, since its copy would otherwise bring a part back.
+  /// What `change` saves, of the record, in the `KeyValueStore` and in the `Preferences`, is one commit: a killed game
+  /// keeps all of it or nothing. The server hears of it only afterwards, since its copy would otherwise bring a part
+  /// back. When `change` throws, nothing of it is kept, on disk or in memory, the record included, and the exception
+  /// goes on to the caller.
   void SaveAsOne(const std::function<void()>& change);
 
   /// The server has accepted a login since this manager was made.

@@ -10,7 +10,9 @@
 #include "engine/core/scenes.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/key_value_store.h"
+#include "engine/device/preferences.h"
 #include "engine/device/vendor.h"
+#include "engine/reflect/types.h"
 #include "engine/ui/recycling_list.h"
 #include "meta/time/countdown.h"
 #include "net/net_link.h"
@@ -33,6 +35,21 @@ namespace zantrix {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// Coins whose grant fails, after it has given them, while `failing` holds.
+class FailingPack : public IPurchasable {
+ public:
+  static inline bool failing = true;
+
+  void OnPurchase() override { IAPManager::BuyProductID(VProductsKeys::C_COIN_PACK_2, *this, "test"); }
+  void OnReceived(std::string_view) override {
+    Database::SetCoin(Database::Coin() + 100);
+    engine::Preferences::SetInt("failing_pack_grants", engine::Preferences::GetInt("failing_pack_grants") + 1);
+    if (failing) throw std::runtime_error("the grant fails");
+  }
+
+  FIELDS(FailingPack, (IPurchasable))
+};
 
 class Shop : public Shopper<LinkTest> {
  protected:
@@ -360,6 +377,27 @@ TEST_F(Shop, OwedReportsThatCannotBeReadAreDroppedRatherThanOwedForEver) {
   driver->Wait(1);
   EXPECT_FALSE(engine::KeyValueStore::Get("owed_purchase_reports"));
   EXPECT_TRUE(Heard("cs_buy_inapp").empty());
+}
+
+TEST_F(Shop, AGrantThatFailsKeepsNothingAndIsDeliveredAgainAtTheNextStart) {
+  options.beforeStart = [] { Global<Types>().Add<FailingPack>(); };
+  OpenHome();
+  FailingPack::failing = true;
+  FailingPack().OnPurchase();
+  Pay(*driver);
+  driver->Wait(1);
+  EXPECT_EQ(engine::Faults::Take(), 1);
+  EXPECT_EQ(Gained(), Goods{});
+  EXPECT_EQ(engine::Preferences::GetInt("failing_pack_grants"), 0);
+  EXPECT_EQ(SandboxStore::Unfinished().size(), 1u);
+
+  FailingPack::failing = false;
+  driver->Restart();
+  driver->Settle();
+  driver->Wait(1);
+  EXPECT_EQ(Gained(), (Goods{100, 0, 0, 0, 0}));
+  EXPECT_EQ(engine::Preferences::GetInt("failing_pack_grants"), 1);
+  EXPECT_TRUE(SandboxStore::Unfinished().empty());
 }
 
 TEST_F(Shop, AGameKilledAsCoinsBuyAPowerUpHasItOrKeepsTheCoins) {

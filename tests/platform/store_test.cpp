@@ -4,7 +4,9 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "drive/temporary_folder.h"
@@ -109,6 +111,171 @@ TEST_F(StoreFile, EveryCommitIsSeenBeforeItIsMade) {
   ASSERT_EQ(counts.size(), 4);
   for (std::size_t i = 1; i < counts.size(); ++i) EXPECT_EQ(counts[i], counts[0] + long(i));
   EXPECT_THAT(saved, testing::ElementsAre(false, false, true)) << "each commit is seen before it is made";
+}
+
+/// Counts the commits made while it lives.
+class CommitCount {
+ public:
+  CommitCount() {
+    Store::WatchCommits([this](long) { ++count; });
+  }
+  ~CommitCount() { Store::WatchCommits({}); }
+  int Take() { return std::exchange(count, 0); }
+
+ private:
+  int count = 0;
+};
+
+TEST_F(StoreFile, ChangesOfEveryTableMadeTogetherAreOneCommitAndAThrowUndoesThem) {
+  const std::vector<Store::Table> tables = {{"documents"}, {"preferences"}};
+  {
+    Store store(file, tables);
+    store.In(0).Set("kept", "a"s);
+    store.In(1).Set("doomed", 1.0);
+    CommitCount commits;
+    store.Together([&] {
+      store.In(0).Set("record", "b"s);
+      store.Together([&] { store.In(1).Set("level", Store::Bytes{1, 2}); });
+      store.In(1).Delete("doomed");
+    });
+    EXPECT_EQ(commits.Take(), 1);
+
+    // A throw undoes what the call that it leaves changed, nested calls included, and only that.
+    store.Together([&] {
+      store.In(1).Set("first", 1.0);
+      EXPECT_THROW(store.Together([&] {
+        store.In(0).Set("record", "c"s);
+        store.In(0).Delete("kept");
+        store.In(1).Clear();
+        store.Together([&] { store.In(1).Set("inner", 2.0); });
+        throw std::runtime_error("fails");
+      }),
+                   std::runtime_error);
+      EXPECT_EQ(store.In(0).Get<std::string>("record"), "b");
+      EXPECT_TRUE(store.In(1).Has("level"));
+      EXPECT_FALSE(store.In(1).Has("inner"));
+    });
+    EXPECT_EQ(commits.Take(), 1);
+    EXPECT_THROW(store.Together([&] {
+      store.In(0).Set("record", "d"s);
+      throw std::runtime_error("fails");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(commits.Take(), 0) << "nothing is left to write";
+    EXPECT_TRUE(store.Keeps());
+    EXPECT_EQ(store.In(0).Get<std::string>("record"), "b");
+  }
+
+  const Store store(file, tables);
+  EXPECT_EQ(store.In(0).Get<std::string>("record"), "b");
+  EXPECT_EQ(store.In(0).Get<std::string>("kept"), "a");
+  EXPECT_EQ(store.In(1).Get<Store::Bytes>("level"), (Store::Bytes{1, 2}));
+  EXPECT_EQ(store.In(1).Get<double>("first"), 1.0);
+  EXPECT_FALSE(store.In(1).Has("doomed"));
+  EXPECT_FALSE(store.In(1).Has("inner"));
+}
+
+/// A data folder as builds with a file for each key space left it.
+class FolderOfTwoFiles : public StoreFile {
+ protected:
+  const fs::path documents = folder.Path() / "data" / "store.db";
+  const fs::path preferences = folder.Path() / "data" / "preferences.db";
+  const std::vector<Store::Table> tables = {{"entries"}, {"preferences", preferences}};
+
+  /// Writes the file with raw calls. With `journal`, it is copied with the journal that a kill leaves beside it.
+  static void WriteOldFile(const fs::path& path, const std::map<std::string, std::string>& values, bool journal) {
+    const fs::path draft = path.string() + ".draft";
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(draft.c_str(), &database), SQLITE_OK);
+    const std::string setUp =
+        "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+        "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value);";
+    ASSERT_EQ(sqlite3_exec(database, setUp.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const auto& [key, value] : values) {
+      const std::string insert = fmt::format("INSERT INTO entries VALUES ('{}', '{}')", key, value);
+      ASSERT_EQ(sqlite3_exec(database, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    if (!journal) sqlite3_exec(database, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    fs::copy_file(draft, path);
+    if (journal) fs::copy_file(draft.string() + "-wal", path.string() + "-wal");
+    sqlite3_close(database);
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(draft.string() + suffix);
+  }
+
+  /// `damaged` is cut in half, past the values that count.
+  void WriteFolder(const fs::path& damaged = {}) {
+    fs::remove_all(documents.parent_path());
+    fs::create_directories(documents.parent_path());
+    const std::map<std::string, std::string> filler = {{"late", std::string(50'000, 'x')}};
+    std::map<std::string, std::string> record = {{"keyClientData", "{\"level\": 30}"}};
+    std::map<std::string, std::string> settings = {{"has_saved_level", "1"},
+                                                   {"key_config_20_app_1.0_level_30", "board"}};
+    (damaged == documents ? record : settings).merge(std::map(filler));
+    WriteOldFile(documents, record, damaged != documents);
+    WriteOldFile(preferences, settings, damaged != preferences);
+    if (!damaged.empty()) fs::resize_file(damaged, fs::file_size(damaged) / 2);
+  }
+
+  /// Opens the folder in a child that is killed at the `count`-th commit. False when it ended before.
+  bool KilledAtCommit(long count) {
+    const pid_t child = fork();
+    if (child == 0) {
+      Store::WatchCommits([&](long seen) {
+        if (seen == count) raise(SIGKILL);
+      });
+      { Store store(documents, tables); }
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status);
+  }
+
+  void ExpectAllThere(const Store& store) {
+    EXPECT_EQ(store.In(0).Get<std::string>("keyClientData"), "{\"level\": 30}");
+    EXPECT_EQ(store.In(1).Get<std::string>("has_saved_level"), "1");
+    EXPECT_EQ(store.In(1).Get<std::string>("key_config_20_app_1.0_level_30"), "board");
+  }
+};
+
+TEST_F(FolderOfTwoFiles, MovesInWholeThoughKilledAtAnyCommitOnTheWay) {
+  WriteFolder();
+  long count = 1;
+  while (KilledAtCommit(count)) ++count;
+  EXPECT_GE(count, 2) << "the move is a commit";
+
+  const std::string log = LogOf([&] {
+    const Store store(documents, tables);
+    ExpectAllThere(store);
+    EXPECT_FALSE(store.In(0).LostSome());
+    EXPECT_FALSE(store.In(1).LostSome());
+  });
+  EXPECT_EQ(log, "");
+  for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_FALSE(fs::exists(preferences.string() + suffix)) << suffix;
+}
+
+TEST_F(FolderOfTwoFiles, KeepsWhatCanBeReadOfADamagedFileThoughKilledAtAnyCommit) {
+  for (const fs::path& damaged : {documents, preferences}) {
+    SCOPED_TRACE(damaged.filename());
+    WriteFolder(damaged);
+    const std::string log = LogOf([&] {
+      const Store store(documents, tables);
+      ExpectAllThere(store);
+      EXPECT_EQ(store.In(0).LostSome(), damaged == documents);
+      EXPECT_TRUE(store.In(1).LostSome());
+    });
+    EXPECT_THAT(log, OneLineWith("is damaged"));
+    EXPECT_TRUE(fs::exists(damaged.string() + ".damaged"));
+    EXPECT_FALSE(fs::exists(preferences));
+
+    WriteFolder(damaged);
+    long count = 1;
+    LogOf([&] {
+      while (KilledAtCommit(count)) ++count;
+    });
+    EXPECT_EQ(LogOf([&] { ExpectAllThere(Store(documents, tables)); }), "");
+    EXPECT_FALSE(fs::exists(preferences));
+  }
 }
 
 TEST_F(StoreFile, ADamagedFileIsSetAsideAndWhatIsLeftOfItKept) {

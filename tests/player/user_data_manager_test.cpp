@@ -10,7 +10,9 @@
 #include "engine/device/key_value_store.h"
 #include "engine/device/preferences.h"
 #include "engine/reflect/json.h"
+#include "framework/resource.h"
 #include "platform/files.h"
+#include "platform/store.h"
 #include "player/database.h"
 #include "player/stored_record.h"
 #include "sdk/core/data_pool.h"
@@ -80,6 +82,49 @@ TEST_F(PlayerRecord, EverySetterSavesAtOnceAndOffersTheRecordToTheServer) {
   driver.CrashAndRestart();
   EXPECT_EQ(Database::Coin(), 40);
   EXPECT_EQ(Database::PlayerDailyTaskData().resultStreak, (std::vector{1, 0}));
+}
+
+TEST_F(PlayerRecord, WhatIsSavedAsOneIsOneCommitOfRecordAndPreferencesAndAFailureKeepsNothing) {
+  using Bytes = Preferences::Bytes;
+  UserDataManager& manager = UserDataManager::Instance();
+  const int coins = Database::Coin();
+  int commits = 0;
+  platform::Store::WatchCommits([&](long) { ++commits; });
+  int offered = 0;
+  UserDataManager::OnUpdateDataToServer.Subscribe(Owner::App(), [&](const ClientData&) { ++offered; });
+
+  manager.SaveAsOne([&] {
+    Database::SetCoin(coins + 20);
+    Preferences::SetBytes("level_in_progress", {1, 2});
+    manager.SaveAsOne([] { Resource<int>::Save("fail_count_5", 1); });
+  });
+  EXPECT_EQ(commits, 1);
+  EXPECT_EQ(offered, 1);
+
+  EXPECT_THROW(manager.SaveAsOne([&] {
+    Database::SetCoin(coins + 40);
+    Preferences::SetBytes("level_in_progress", {3});
+    Preferences::Delete("fail_count_5");
+    throw std::runtime_error("the action fails");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(commits, 1);
+  EXPECT_EQ(offered, 1);
+  EXPECT_EQ(Database::Coin(), coins + 20);
+  EXPECT_EQ(Live().sequence, Stored()["sequence"]);
+  EXPECT_EQ(Preferences::GetBytes("level_in_progress"), (Bytes{1, 2}));
+  EXPECT_EQ(Preferences::GetInt("fail_count_5"), 1);
+
+  Preferences::SetInt("plain", 1);
+  Database::SetCoin(coins + 30);
+  EXPECT_EQ(commits, 3) << "a change outside is a commit at once";
+  platform::Store::WatchCommits({});
+
+  driver.CrashAndRestart();
+  EXPECT_EQ(Database::Coin(), coins + 30);
+  EXPECT_EQ(Preferences::GetBytes("level_in_progress"), (Bytes{1, 2}));
+  EXPECT_EQ(Preferences::GetInt("fail_count_5"), 1);
+  EXPECT_EQ(Preferences::GetInt("plain"), 1);
 }
 
 TEST_F(PlayerRecord, WhatEarlierBuildsLeftInThePreferencesIsTakenOverOnce) {

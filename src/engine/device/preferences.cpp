@@ -2,18 +2,12 @@
 
 #include <utility>
 
-#include "engine/core/global.h"
-#include "engine/device/data_folder.h"
-#include "platform/store.h"
+#include "engine/device/saved_data.h"
 
 namespace engine {
 namespace {
 
-struct PreferencesFile : platform::Store {
-  PreferencesFile() : Store(DataFolder::Path() / "preferences.db") {}
-};
-
-platform::Store& File() { return Global<PreferencesFile>(); }
+platform::Store::Space File() { return SavedData::Preferences(); }
 
 }  // namespace
 

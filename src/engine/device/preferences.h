@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// Settings and small states, by key, kept in the data folder. A change is on disk when the call returns.
+/// Settings and small states, by key, kept in the data folder. A change is on disk when the call returns, or with the
+/// rest of a `KeyValueStore::Together` under way.
 ///
 /// A key holds one value of one kind; asking for another kind gives the fallback. Safe on any thread.
 class Preferences {

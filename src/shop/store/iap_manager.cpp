@@ -84,15 +84,25 @@ Routine Deliver(Transaction transaction, bool inSession) {
     co_return;
   }
   if (!order->Granted()) {
+    bool granted = false;
     // The server hears of a purchase paid for in a session, or begun in the session of a run that has ended since, and
     // of each once: the report that the grant owes is saved with it, and is made by this run or a later one.
-    UserDataManager::Instance().SaveAsOne([&] {
-      Guarded([&] { order->offer->OnReceived(transaction.productId); });
-      Order::MarkGranted(transaction.orderId);
-      if (inSession || (order->online && !Global<StoreState>().placedHere.contains(transaction.orderId))) {
-        OwedReport::Owe({transaction.productId, transaction.receipt, order->where});
-      }
+    Guarded([&] {
+      UserDataManager::Instance().SaveAsOne([&] {
+        order->offer->OnReceived(transaction.productId);
+        Order::MarkGranted(transaction.orderId);
+        if (inSession || (order->online && !Global<StoreState>().placedHere.contains(transaction.orderId))) {
+          OwedReport::Owe({transaction.productId, transaction.receipt, order->where});
+        }
+      });
+      granted = true;
     });
+    if (!granted) {
+      // Nothing of the grant was kept. The store hands a purchase that it was not told is finished over again at the
+      // next start.
+      Log::Error("Transaction {} of '{}' could not be granted and is left open", transaction.id, transaction.productId);
+      co_return;
+    }
   }
   Store().Finish(transaction.id);
   StartReporting();

@@ -120,29 +120,35 @@ std::optional<Level::Saved> LevelManager::ReadSaved() const {
 
 void LevelManager::Save() {
   if (!boardEntity || stopCheckQueue) return;
-  UserDataManager::Instance().SaveAsOne([this] {
+  AsOneWithOwed([this] {
     for (const auto& cell : boardEntity->TileEntities()) cell->FinishImpact();
     Level::Saved saved = boardEntity->ToSaved();
     saved.spawned = spawnerEntity->Colors();
     saved.totalHexClaimed = TargetBar::CurrentScore();
     saved.requirementSaved = levelRequirementManager.ToSaved();
     PayOwed();
-    std::vector<std::uint8_t> bytes = engine::ToBinary(saved);
     // The same board saved twice in one action, by the move and by its judge, is written once.
-    if (!LevelCacheSupervisor::HasSave() || Preferences::GetBytes(SaveKey()) != bytes) {
-      LevelCacheSupervisor::SetHasSave(true);
+    if (std::vector<std::uint8_t> bytes = engine::ToBinary(saved); Preferences::GetBytes(SaveKey()) != bytes) {
       Preferences::SetBytes(SaveKey(), std::move(bytes));
     }
+    // Flagged after the board is written, so that a game killed in between never takes up an older board.
+    if (!LevelCacheSupervisor::HasSave()) LevelCacheSupervisor::SetHasSave(true);
   });
 }
 
 void LevelManager::Settled() {
-  UserDataManager::Instance().SaveAsOne([this] {
+  AsOneWithOwed([this] {
     PayOwed();
     MessageBus::Broadcast(BoardSignal{});
     // A board that is neither won nor lost has been saved by its judge already; a lost one is kept as it ended.
     Save();
   });
+}
+
+void LevelManager::AsOneWithOwed(const std::function<void()>& save) {
+  // Only coins make it a change of the record, which would otherwise be sent to the server for nothing at every move.
+  if (owedCoins > 0) return UserDataManager::Instance().SaveAsOne(save);
+  save();
 }
 
 void LevelManager::PayOwed() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -64,6 +65,8 @@ class LevelManager : public SerializedSingleton<LevelManager> {
   void Settled();
   /// Pays what the board has earned. Only inside the save of that board.
   void PayOwed();
+  /// Runs `save` as one save with the record when the board owes coins.
+  void AsOneWithOwed(const std::function<void()>& save);
   std::string SaveKey() const { return levelPrefix + std::to_string(currentLevelIndex); }
   std::optional<Level::Saved> ReadSaved() const;
 

@@ -146,8 +146,9 @@ void LevelManager::Settled() {
 }
 
 void LevelManager::AsOneWithOwed(const std::function<void()>& save) {
-  // Only coins make it a change of the record, which would otherwise be sent to the server for nothing at every move.
-  if (owedCoins > 0) return UserDataManager::Instance().SaveAsOne(save);
+  // The board alone is one write. Coins, or the flag with it, make it one save with the record, which is then sent to
+  // the server: not at every move for nothing.
+  if (owedCoins > 0 || !LevelCacheSupervisor::HasSave()) return UserDataManager::Instance().SaveAsOne(save);
   save();
 }
 

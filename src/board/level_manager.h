@@ -65,7 +65,7 @@ class LevelManager : public SerializedSingleton<LevelManager> {
   void Settled();
   /// Pays what the board has earned. Only inside the save of that board.
   void PayOwed();
-  /// Runs `save` as one save with the record when the board owes coins.
+  /// Runs `save` as one save with the record when the board owes coins or the level is not flagged in progress yet.
   void AsOneWithOwed(const std::function<void()>& save);
   std::string SaveKey() const { return levelPrefix + std::to_string(currentLevelIndex); }
   std::optional<Level::Saved> ReadSaved() const;

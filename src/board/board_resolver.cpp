@@ -1,9 +1,9 @@
 #include "board/board_resolver.h"
 
-#include "board/signals.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/vibration.h"
 #include "framework/widgets/block_ui.h"
+#include "level/score/target_bar.h"
 
 namespace zantrix {
 namespace {
@@ -29,6 +29,19 @@ TileEntity& ChooseReceiver(TileEntity& tile) {
   return *receiver;
 }
 
+/// Folds the stacks and the score into a seed, so that the same board always draws the same chances.
+std::uint64_t SeedOf(const BoardEntity& board, int score) {
+  constexpr std::uint64_t kPrime = 1099511628211u;
+  std::uint64_t seed = 14695981039346656037u;
+  const auto mix = [&seed](std::uint64_t value) { seed = (seed ^ value) * kPrime; };
+  mix(static_cast<std::uint64_t>(score));
+  for (const auto& cell : board.TileEntities()) {
+    mix(static_cast<std::uint64_t>(cell->Count()));
+    for (const HexColor color : cell->Colors()) mix(static_cast<std::uint64_t>(color));
+  }
+  return seed;
+}
+
 }  // namespace
 
 void BoardResolver::QueueCheck(TileEntity& tileEntity) {
@@ -37,6 +50,7 @@ void BoardResolver::QueueCheck(TileEntity& tileEntity) {
     return;
   }
   running = true;
+  chance = RandomStream(SeedOf(*Get<BoardEntity>(), TargetBar::CurrentScore()));
   if (const auto blocker = BlockUIInGame::Instance()) blocker->Block(*this, false);
   needCheckTileEntities.emplace_back(tileEntity);
   StartRoutine(IECheck());
@@ -53,7 +67,7 @@ Routine BoardResolver::IECheck() {
     co_await RefreshCounts(*Get<BoardEntity>());
   } while (TakeUpDeferred());
 
-  MessageBus::Broadcast(BoardSignal{});
+  onSettled();
   if (const auto blocker = BlockUIInGame::Instance()) blocker->Unlock(*this);
   running = false;
 }

@@ -3,20 +3,26 @@
 #include <deque>
 
 #include "board/board_entity.h"
+#include "engine/core/random.h"
 
 namespace zantrix {
 
-/// Pours and clears a board's stacks until nothing more can happen, and then broadcasts one `BoardSignal`.
+/// Pours and clears a board's stacks until nothing more can happen, and then says so once.
 ///
-/// The order in which it does so is part of the rules. It sits on the board, and a run ends with them.
+/// The order in which it does so is part of the rules. It sits on the board, and a run ends with them. A run that is
+/// begun again on the board it began with, saved and taken up after a kill, ends on the same board.
 class BoardResolver : public Component {
  public:
   void SetFlipAudio(Audio audio) { flipAudio = std::move(audio); }
+  /// Runs when a run has settled, still `Running`.
+  void SetOnSettled(Callback callback) { onSettled = std::move(callback); }
 
   /// Starts a run at a cell. During a run, the cell waits its turn within that run.
   void QueueCheck(TileEntity& tileEntity);
   /// Still true while the `BoardSignal` is heard.
   bool Running() const { return running; }
+  /// The chance of what the run's clears pay: drawn afresh from the board as it stood when the run began.
+  RandomStream& Chance() { return chance; }
 
  private:
   Routine IECheck();
@@ -28,6 +34,8 @@ class BoardResolver : public Component {
   bool TakeUpDeferred();
 
   Audio flipAudio;
+  Callback onSettled;
+  RandomStream chance;
   std::deque<Ref<TileEntity>> needCheckTileEntities;
   std::deque<Ref<TileEntity>> needAddAfterCheckTileEntities;
   bool running = false;

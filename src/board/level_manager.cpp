@@ -6,10 +6,14 @@
 #include "board/sources/level_sources.h"
 #include "board/view/game_view_manager.h"
 #include "engine/device/device.h"
+#include "engine/device/preferences.h"
+#include "engine/reflect/binary.h"
 #include "framework/resource.h"
 #include "framework/widgets/block_ui.h"
 #include "level/ads/ads_manager.h"
 #include "level/score/target_bar.h"
+#include "meta/gifts/gift.h"
+#include "player/user_data_manager.h"
 #include "sdk/analytics/firebase.h"
 #include "sdk/analytics/statforge.h"
 #include "sdk/config/game_configs.h"
@@ -57,6 +61,8 @@ void LevelManager::LoadLevel(int levelIndex) {
   const std::shared_ptr<Level> level = Service<ILevelAsset>::Impl().Load(currentLevelIndex);
   stopCheckQueue = false;
   LoadLevel(level, saved && CanRestore(*level, *saved) ? &*saved : nullptr);
+  // The tray just dealt is kept, so that a game killed before the first move deals nothing anew.
+  Save();
   LogLevelStart(currentLevelIndex);
 }
 
@@ -72,6 +78,7 @@ void LevelManager::LoadLevel(std::shared_ptr<Level> level, const Level::Saved* s
   boardEntity->GetNode().SetPosition(levelPosition);
   resolver = boardEntity->GetNode().Add<BoardResolver>();
   resolver->SetFlipAudio(flipAudio);
+  resolver->SetOnSettled({this, [this] { Settled(); }});
   spawnerEntity = spawnerCreator->Create();
   spawnerEntity->SetSpawn(level->spawn);
   gameViewManager->Initialize(*boardEntity, *spawnerEntity);
@@ -90,6 +97,8 @@ void LevelManager::Unload() {
   if (boardEntity) boardEntity->GetNode().DestroyNow();
   if (spawnerEntity) spawnerEntity->GetNode().DestroyNow();
   levelRequirementManager.Dispose();
+  // Earned by a board that is no longer saved, and so not earned.
+  owedCoins = 0;
 }
 
 void LevelManager::FillTray(const Level::Saved* saved) {
@@ -111,13 +120,41 @@ std::optional<Level::Saved> LevelManager::ReadSaved() const {
 
 void LevelManager::Save() {
   if (!boardEntity || stopCheckQueue) return;
-  LevelCacheSupervisor::SetHasSave(true);
-  for (const auto& cell : boardEntity->TileEntities()) cell->FinishImpact();
-  Level::Saved saved = boardEntity->ToSaved();
-  saved.spawned = spawnerEntity->Colors();
-  saved.totalHexClaimed = TargetBar::CurrentScore();
-  saved.requirementSaved = levelRequirementManager.ToSaved();
-  Resource<Level::Saved>::SaveAndSerialized(SaveKey(), saved);
+  AsOneWithOwed([this] {
+    for (const auto& cell : boardEntity->TileEntities()) cell->FinishImpact();
+    Level::Saved saved = boardEntity->ToSaved();
+    saved.spawned = spawnerEntity->Colors();
+    saved.totalHexClaimed = TargetBar::CurrentScore();
+    saved.requirementSaved = levelRequirementManager.ToSaved();
+    PayOwed();
+    // The same board saved twice in one action, by the move and by its judge, is written once.
+    if (std::vector<std::uint8_t> bytes = engine::ToBinary(saved); Preferences::GetBytes(SaveKey()) != bytes) {
+      Preferences::SetBytes(SaveKey(), std::move(bytes));
+    }
+    // Flagged after the board is written, so that a game killed in between never takes up an older board.
+    if (!LevelCacheSupervisor::HasSave()) LevelCacheSupervisor::SetHasSave(true);
+  });
+}
+
+void LevelManager::Settled() {
+  AsOneWithOwed([this] {
+    PayOwed();
+    MessageBus::Broadcast(BoardSignal{});
+    // A board that is neither won nor lost has been saved by its judge already; a lost one is kept as it ended.
+    Save();
+  });
+}
+
+void LevelManager::AsOneWithOwed(const std::function<void()>& save) {
+  // The board alone is one write. Coins, or the flag with it, make it one save with the record, which is then sent to
+  // the server: not at every move for nothing.
+  if (owedCoins > 0 || !LevelCacheSupervisor::HasSave()) return UserDataManager::Instance().SaveAsOne(save);
+  save();
+}
+
+void LevelManager::PayOwed() {
+  // The counters show these coins as each one lands.
+  if (const int coins = std::exchange(owedCoins, 0); coins > 0) CoinGift(coins).ClaimGift("portal_tile");
 }
 
 void LevelManager::Clear() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,7 +24,8 @@ class LevelManager : public SerializedSingleton<LevelManager> {
   void LoadLevel(int levelIndex);
   /// `saved` is a level in progress that `CanRestore` allows, or null.
   void LoadLevel(std::shared_ptr<Level> level, const Level::Saved* saved);
-  /// Stores the level in progress; a level that is over, won or retried, is not in progress.
+  /// Stores the level in progress, with the coins that its board has earned so far, as one save. A level that is over,
+  /// won or retried, is not in progress.
   void Save();
   /// Forgets the level in progress.
   void Clear();
@@ -32,6 +34,11 @@ class LevelManager : public SerializedSingleton<LevelManager> {
   void QueueCheck(TileEntity& tileEntity);
   /// Stacks are pouring or clearing.
   bool IsLock() const { return resolver && resolver->Running(); }
+  /// The chance of what the board's clears pay, which the saved board decides.
+  RandomStream& Chance() { return resolver->Chance(); }
+  /// Coins that a clear has earned: they are the player's in the save that keeps the board past that clear.
+  void OweCoins(int coins) { owedCoins += coins; }
+  int OwedCoins() const { return owedCoins; }
   /// Once set, requests are ignored until a level is loaded by its number.
   bool StopCheckQueue() const { return stopCheckQueue; }
   void SetStopCheckQueue(bool value) { stopCheckQueue = value; }
@@ -54,6 +61,12 @@ class LevelManager : public SerializedSingleton<LevelManager> {
 
   void Unload();
   void FillTray(const Level::Saved* saved);
+  /// The board has settled: what it earned, the board itself and what the judges of the level make of it are one save.
+  void Settled();
+  /// Pays what the board has earned. Only inside the save of that board.
+  void PayOwed();
+  /// Runs `save` as one save with the record when the board owes coins or the level is not flagged in progress yet.
+  void AsOneWithOwed(const std::function<void()>& save);
   std::string SaveKey() const { return levelPrefix + std::to_string(currentLevelIndex); }
   std::optional<Level::Saved> ReadSaved() const;
 
@@ -71,6 +84,7 @@ class LevelManager : public SerializedSingleton<LevelManager> {
   LevelRequirementManager levelRequirementManager;
   int currentLevelIndex = 0;
   int totalHexRequired = 0;
+  int owedCoins = 0;
   bool stopCheckQueue = false;
 
   FIELDS(LevelManager, (Component), levelPosition, hexTemplate, spawnerCreator, flipAudio, gameViewManager)

@@ -152,6 +152,73 @@ TEST_F(LevelInProgress, QuittingWhileStacksPourOrClearFinishesThemOnReturn) {
   EXPECT_EQ(dynamic_cast<CoveredTileEntity&>(Cell(0)).Layers(), 1);
 }
 
+TEST_F(LevelInProgress, AMoveIsKeptFromItsReleaseWhereverAKillFalls) {
+  // Killed, with no pause, as the stack lands, pours, clears, strikes a cover or pays a portal's coins: the next start
+  // takes up the move and resolves it to the board, the score, the goals and the coins of a game left alone.
+  const struct {
+    const char* name;
+    std::string level;
+    std::vector<std::string_view> tray;
+  } moves[] = {
+      {"a clear that breaks a cover",
+       Flower("0: {glass: 1}, 4: {stack: R5}", "target: 1000\ngoals: {glass: 1}"),
+       {"R5", "B", "G"}},
+      {"the tray's last stack, and its deal",
+       Flower("0: {glass: 1}, 4: {stack: R5}", "target: 1000\ngoals: {glass: 1}"),
+       {"R5"}},
+      {"a clear beside a portal",
+       Flower("0: {portal: 1}, 4: {stack: R5}", "target: 1000\ngoals: {gem: 1}"),
+       {"R5", "B"}},
+  };
+  const auto play = [this](const auto& move) {
+    Play(move.level);
+    Deal(move.tray);
+    const int coins = Database::Coin();
+    Drop(*driver, 0, 3);
+    return coins;
+  };
+  const auto settled = [this] {
+    driver->Wait(4);
+    driver->Settle();
+    Json state = Everything();
+    state.erase("tray");
+    return state;
+  };
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.name);
+    const int coinsBefore = play(move);
+    const Json left = settled();
+    const int earned = Database::Coin() - coinsBefore;
+    ASSERT_NE(left["score"], 0);
+    Manager().Clear();
+
+    for (const float killAfter : {0.0f, 0.1f, 0.3f, 0.6f, 1.0f, 1.4f, 1.8f, 2.4f}) {
+      SCOPED_TRACE(killAfter);
+      const int coins = play(move);
+      const std::vector<HexColors> tray = Manager().GetSpawnerEntity()->Colors();
+      driver->Wait(killAfter);
+      driver->CrashAndRestart();
+      Reenter();
+      EXPECT_EQ(settled(), left);
+      EXPECT_EQ(Database::Coin() - coins, earned);
+      EXPECT_EQ(Manager().GetSpawnerEntity()->Colors(), tray) << "the tray is dealt anew";
+      Manager().Clear();
+    }
+  }
+}
+
+TEST_F(LevelInProgress, ALevelIsKeptFromItsStartSoThatAKillDealsNothingAnew) {
+  std::string level = Flower("3: {stack: R2}");
+  level.replace(level.find("{CYAN: {}}"), 10, "{RED: {}, BLUE: {}, GREEN: {}, YELLOW: {}, VIOLET: {}}");
+  Play(level);
+  const std::vector<HexColors> dealt = Manager().GetSpawnerEntity()->Colors();
+  // Another run draws other chances.
+  driver->Options().application.seed = 99;
+  driver->CrashAndRestart();
+  Reenter();
+  EXPECT_EQ(Manager().GetSpawnerEntity()->Colors(), dealt);
+}
+
 TEST_F(LevelInProgress, ALevelLeftOnItsWinningClearIsWonOnReturn) {
   Play(Flower("4: {stack: R5}", "target: 10"));
   Deal({"R5"});

@@ -71,18 +71,24 @@ TEST_F(PowerUps, TheHammerClearsOneStackWithoutScoringAndIsSpentOnce) {
 }
 
 TEST_F(PowerUps, QuittingAsTheHammerFallsEitherClearsAndChargesOrDoesNeither) {
-  for (const int frames : {40, 42, 44, 46, 48}) {
-    SCOPED_TRACE(frames);
-    Play(Flower("3: {stack: R3B2}"), kAllUnlocked);
-    const int hammers = Database::HammerAmount();
-    TakeUp("Hammer");
-    TapAt(*driver, CellPoint(3));
-    driver->Step(frames);
-    driver->Restart();
-    GoToLevel(*driver, kAllUnlocked);
-    driver->Settle();
-    EXPECT_EQ(Database::HammerAmount(), Stacks() == "- - - R3B2 - - -" ? hammers : hammers - 1) << Stacks();
-    Manager().Clear();
+  // The hammer's daily-task credit comes with the blow that spends it, never with the tap on its target.
+  for (const bool killed : {false, true}) {
+    for (const int frames : {1, 20, 40, 42, 44, 46, 48}) {
+      SCOPED_TRACE(testing::Message() << (killed ? "killed" : "closed") << " after " << frames);
+      Play(Flower("3: {stack: R3B2}"), kAllUnlocked);
+      const int hammers = Database::HammerAmount();
+      const int credit = Database::PlayerDailyTaskData().useItemHammer;
+      TakeUp("Hammer");
+      TapAt(*driver, CellPoint(3));
+      driver->Step(frames);
+      killed ? driver->CrashAndRestart() : driver->Restart();
+      GoToLevel(*driver, kAllUnlocked);
+      driver->Settle();
+      const bool spent = Stacks() != "- - - R3B2 - - -";
+      EXPECT_EQ(Database::HammerAmount(), spent ? hammers - 1 : hammers) << Stacks();
+      EXPECT_EQ(Database::PlayerDailyTaskData().useItemHammer, spent ? credit + 1 : credit) << Stacks();
+      Manager().Clear();
+    }
   }
 }
 
@@ -120,15 +126,22 @@ TEST_F(PowerUps, TheSwapExchangesTwoStacksWhichThenMerge) {
 }
 
 TEST_F(PowerUps, QuittingDuringASwapEitherSwapsAndChargesOrDoesNeither) {
-  Play(Flower("0: {stack: R6}, 1: {stack: B2}"), kAllUnlocked);
-  TakeUp("Swap");
-  Drag(*driver, CellPoint(0), CellPoint(1));
-  driver->Wait(0.1f);
-  driver->Restart();
-  GoToLevel(*driver, kAllUnlocked);
-  driver->Settle();
-  const std::string stacks = Stacks();
-  EXPECT_EQ(Database::SwapAmount(), stacks == "R6 B2 - - - - -" ? 2 : 1) << stacks;
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "killed" : "closed");
+    Play(Flower("0: {stack: R6}, 1: {stack: B2}"), kAllUnlocked);
+    const int credit = Database::PlayerDailyTaskData().useItemSwap;
+    TakeUp("Swap");
+    Drag(*driver, CellPoint(0), CellPoint(1));
+    driver->Wait(0.1f);
+    killed ? driver->CrashAndRestart() : driver->Restart();
+    GoToLevel(*driver, kAllUnlocked);
+    driver->Settle();
+    const bool swapped = Stacks() != "R6 B2 - - - - -";
+    EXPECT_EQ(Database::SwapAmount(), swapped ? 1 : 2) << Stacks();
+    EXPECT_EQ(Database::PlayerDailyTaskData().useItemSwap, swapped ? credit + 1 : credit) << Stacks();
+    Manager().Clear();
+    Database::SetSwapAmount(2);
+  }
 }
 
 TEST_F(PowerUps, ASwapThatIsNotAllowedCostsNothingAndCanBeTriedAgain) {

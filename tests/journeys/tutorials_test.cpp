@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/ribbon.h"
 #include "engine/ui/image.h"
+#include "framework/widgets/block_ui.h"
 #include "level/power_ups/power_up_buttons.h"
 #include "level/power_ups/power_up_manager.h"
 #include "level/power_ups/unlocks.h"
@@ -246,6 +247,34 @@ TEST_F(Tutorials, ALessonEndsWithItsUseThoughMoreOfThePowerUpCameWhileItWaited) 
     EXPECT_FALSE(Scenes::Find<PowerUpTutorial>());
     EXPECT_TRUE(lesson.learnt());
     EXPECT_EQ(lesson.amount(), held - 1);
+    Drop(*driver, 0, 0);
+    driver->Settle();
+  }
+}
+
+TEST_F(Tutorials, ALessonEndsWithItsUseThoughMoreOfThePowerUpCameAfterItsButtonWasTapped) {
+  // As when a payment is delivered late, or a gift arrives, while the lesson guides the use.
+  const struct {
+    int level;
+    bool (*learnt)();
+    int (*amount)();
+    void (*setAmount)(int);
+  } lessons[] = {{3, Database::HammerTutorialIsComplete, Database::HammerAmount, Database::SetHammerAmount},
+                 {6, Database::SwapTutorialIsComplete, Database::SwapAmount, Database::SetSwapAmount}};
+  for (const auto& lesson : lessons) {
+    SCOPED_TRACE(lesson.level);
+    Enter(lesson.level);
+    for (int step = 0; !Scenes::Find<PowerUpTutorial>() || Scenes::Find<PowerUpTutorial>()->AwaitedButton(); ++step) {
+      ASSERT_LT(step, 4) << "the lesson never asked for its use";
+      ASSERT_TRUE(FollowLesson(*driver, false));
+    }
+    lesson.setAmount(lesson.amount() + 4);
+    const int held = lesson.amount();
+    FollowAll();
+    EXPECT_FALSE(Scenes::Find<PowerUpTutorial>());
+    EXPECT_TRUE(lesson.learnt());
+    EXPECT_EQ(lesson.amount(), held - 1);
+    EXPECT_FALSE(BlockUIInGame::Instance()->Held()) << "the lesson's block is left over the interface";
     Drop(*driver, 0, 0);
     driver->Settle();
   }

@@ -1,5 +1,6 @@
 #include "board/cells/locked_tiles.h"
 
+#include "board/level_manager.h"
 #include "board/view/game_settings.h"
 #include "board/view/pools.h"
 #include "engine/tween/tweens.h"
@@ -56,7 +57,9 @@ void AdTileEntity::SetIsOpen(bool value) {
 void AdTileEntity::Unlock() {
   const Callback watched{this, [this] {
                            if (IsOpen()) return;
+                           // Open from the moment the video is watched, and saved so.
                            isOpening = true;
+                           LevelManager::Instance()->Save();
                            UnlockEffect();
                          }};
   Service<IRewardedVideo>::Impl().Show("ads_tile", Database::Level(), watched, AdNotify::OnFailed());

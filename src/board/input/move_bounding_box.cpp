@@ -82,6 +82,12 @@ Tween MoveBoundingBox::CompleteMove(BoundingBox& slot, TileEntity& cell) {
   }
   slot.SetEntities({});
   slot.SetPickable(false);
+  // The move is kept from its release, with the tray that it leaves, dealt anew if it was the last stack: a game killed
+  // while the stack lands or the board resolves takes it up and resolves it again. Saved before the resolution starts,
+  // which might otherwise be hurried on to a state that can be saved.
+  LevelManager& level = *LevelManager::Instance();
+  level.GetSpawnerEntity()->DealAhead();
+  level.Save();
   return Sequence().Append(Land(pieces, slot, cell)).AppendCallback(slot, [&slot] {
     Service<IVibration>::Impl().Light();
     slot.GetNode().SetLocalPosition(slot.OriginLocalPosition());

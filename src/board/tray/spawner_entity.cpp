@@ -23,6 +23,7 @@ void SpawnerEntity::OnCreate() {
 }
 
 std::vector<HexColors> SpawnerEntity::Colors() const {
+  if (!ahead.empty()) return ahead;
   std::vector<HexColors> stacks;
   for (const auto& slot : boundingBoxes) stacks.push_back(ColorsOf(slot->Entities()));
   return stacks;
@@ -35,6 +36,7 @@ void SpawnerEntity::Execute() {
 }
 
 void SpawnerEntity::Execute(const std::vector<HexColors>& stacks) {
+  ahead.clear();
   tween::Complete(this);
   Sequence slots(this);
   for (int i = 0; i < size && i < std::ssize(stacks); ++i) {
@@ -43,8 +45,21 @@ void SpawnerEntity::Execute(const std::vector<HexColors>& stacks) {
   deal = slots;
 }
 
+bool SpawnerEntity::AllEmpty() const {
+  return std::ranges::all_of(boundingBoxes, [](const auto& slot) { return slot->Empty(); });
+}
+
+void SpawnerEntity::DealAhead() {
+  if (!ahead.empty() || !AllEmpty()) return;
+  ahead.resize(size);
+  for (HexColors& stack : ahead) stack = spawn->Make(TargetBar::CurrentScore());
+}
+
 void SpawnerEntity::CheckAndSpawn() {
-  if (std::ranges::all_of(boundingBoxes, [](const auto& slot) { return slot->Empty(); })) Execute();
+  if (!AllEmpty()) return;
+  if (ahead.empty()) return Execute();
+  const std::vector<HexColors> stacks = std::move(ahead);
+  Execute(stacks);
 }
 
 Tween SpawnerEntity::Deal(int index, const HexColors& colors) {

@@ -26,11 +26,15 @@ class SpawnerEntity : public Component {
   void Execute();
   /// Puts given stacks into the slots. A slot without one is left as it is.
   void Execute(const std::vector<HexColors>& stacks);
-  /// Deals if every slot is empty.
+  /// Decides the next deal now, if every slot is empty, so that it can be saved with the move that empties the tray.
+  /// `Colors` answers it from then on, and `CheckAndSpawn` shows it.
+  void DealAhead();
+  /// Deals if every slot is empty: what was decided ahead, or else afresh.
   void CheckAndSpawn();
 
  private:
   void OnCreate() override;
+  bool AllEmpty() const;
   Tween Deal(int index, const HexColors& colors);
 
   int size = 3;
@@ -40,6 +44,8 @@ class SpawnerEntity : public Component {
 
   std::shared_ptr<Spawn> spawn;
   std::vector<Ref<BoundingBox>> boundingBoxes;
+  /// The deal decided ahead and not shown yet; empty if none.
+  std::vector<HexColors> ahead;
   Tween deal;
 
   FIELDS(SpawnerEntity, (Component), size, boundingBoxCreator, hexCreator, spawnAudio)

@@ -4,7 +4,6 @@
 #include "framework/audio/vibration.h"
 #include "level/power_ups/aim.h"
 #include "level/power_ups/hammer.h"
-#include "meta/daily_tasks/task_progress.h"
 
 namespace zantrix {
 namespace {
@@ -30,8 +29,8 @@ void DestroyAllStackInTileInput::OnClick() {
   const Ref<TileEntity> tile = TileUnderPointer();
   if (!hammerTarget->IsAvailable(tile)) return OnRefused.Raise();
   Service<IVibration>::Impl().Light();
+  // Credited with the blow that spends it, not at this tap.
   strike = engine::StartRoutine(tile, Strike(tile));
-  PlayerDailyTaskDataManager::SaveItem(1, ItemType::Hammer);
 }
 
 }  // namespace zantrix

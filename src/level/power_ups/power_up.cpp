@@ -46,16 +46,21 @@ void PowerUpBase::Cancel() {
 
 void PowerUpBase::Completed() {
   LogResourceSpent("ingame_use_booster", "use_" + Name(), Name(), 1);
-  // The use and what it completes, a lesson for one, are one save.
+  // The use, the board that it changed, its task's credit and what it completes, a lesson for one, are one save: a
+  // game killed at any moment has all of them or none.
   UserDataManager::Instance().SaveAsOne([this] {
-    SetValue(Value() - 1);
+    Spend();
     OnClickWhenActive();
-    UpdateState();
     OnCompletePowerUp.Raise();
+    LevelManager::Instance()->Save();
   });
-  // The board shows the use, and is saved once it is paid for: a game killed in between has lost the use, never
-  // gained one.
-  LevelManager::Instance()->Save();
+}
+
+void PowerUpBase::Spend() {
+  SetValue(Value() - 1);
+  UpdateState();
+  PlayerDailyTaskDataManager::SaveItem(1, TaskItem());
+  OnSpent.Raise(*this);
 }
 
 void PowerUpBase::Refresh() {

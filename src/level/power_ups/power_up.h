@@ -4,6 +4,7 @@
 
 #include "engine/ui/pointer_handlers.h"
 #include "framework/prelude.h"
+#include "meta/daily_tasks/task_progress.h"
 
 namespace engine {
 class Text;
@@ -29,6 +30,8 @@ class PowerUpBase : public Component, public IPowerUp, public IClickHandler {
   static inline Event<PowerUpBase&> OnActivePowerUp;
   static inline Event<> OnCompletePowerUp;
   static inline Event<> OnCancelPowerUp;
+  /// One use of this power-up has been paid for, inside the save that pays for it.
+  static inline Event<PowerUpBase&> OnSpent;
 
   void Completed() override;
   /// Ignored once the power-up is at work.
@@ -50,6 +53,11 @@ class PowerUpBase : public Component, public IPowerUp, public IClickHandler {
   virtual void OnClickWhenActive() {}
   virtual void OnClickWhenInactive() {}
   virtual void OnClickWhenEmptyValue() = 0;
+  /// What a use counts for in the daily tasks.
+  virtual ItemType TaskItem() const = 0;
+
+  /// Pays for one use and credits it. Only inside the save of what the use changed.
+  void Spend();
 
   /// Unlocked, and the board is at rest.
   bool TakesTaps() const;

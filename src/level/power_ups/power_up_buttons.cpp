@@ -5,8 +5,8 @@
 #include "level/power_ups/buy_offer.h"
 #include "level/power_ups/hammer_input.h"
 #include "level/power_ups/swap_input.h"
-#include "meta/daily_tasks/task_progress.h"
 #include "player/database.h"
+#include "player/user_data_manager.h"
 
 namespace zantrix {
 namespace {
@@ -59,20 +59,19 @@ void SwapStackInBoundingBox::OnClick() {
 }
 
 void SwapStackInBoundingBox::OnClickWhenActive() {
-  SpawnerEntity& tray = *LevelManager::Instance()->GetSpawnerEntity();
-  for (const auto& slot : tray.BoundingBoxes()) {
-    slot->HideTopCountImmediate();
-    for (const auto& piece : slot->Entities()) piece->Recycle();
-    slot->SetEntities({});
-  }
-  tray.Execute();
+  // The new tray, the use and its credit are one save.
+  UserDataManager::Instance().SaveAsOne([this] {
+    SpawnerEntity& tray = *LevelManager::Instance()->GetSpawnerEntity();
+    for (const auto& slot : tray.BoundingBoxes()) {
+      slot->HideTopCountImmediate();
+      for (const auto& piece : slot->Entities()) piece->Recycle();
+      slot->SetEntities({});
+    }
+    tray.Execute();
+    Spend();
+    LevelManager::Instance()->Save();
+  });
   refreshAudio.Play();
-
-  PlayerDailyTaskDataManager::SaveItem(1, ItemType::Refresh);
-  SetValue(Value() - 1);
-  UpdateState();
-  // Saved once it is paid for, as every power-up's use.
-  LevelManager::Instance()->Save();
   tween::DelayedCall(this, kRefreshSeconds, [this] {
     if (IsCurrent()) PowerUpManager::Instance()->SetCurrent(nullptr);
   });

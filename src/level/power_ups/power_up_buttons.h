@@ -20,6 +20,7 @@ class DestroyAllStackInTile : public PowerUpBase {
   void OnClickWhenActive() override;
   void OnClickWhenInactive() override;
   void OnClickWhenEmptyValue() override;
+  ItemType TaskItem() const override { return ItemType::Hammer; }
 
   FIELDS(DestroyAllStackInTile, (PowerUpBase))
 };
@@ -39,6 +40,7 @@ class SwapStackInTile : public PowerUpBase {
   void OnClickWhenActive() override;
   void OnClickWhenInactive() override;
   void OnClickWhenEmptyValue() override;
+  ItemType TaskItem() const override { return ItemType::Swap; }
 
   FIELDS(SwapStackInTile, (PowerUpBase))
 };
@@ -60,6 +62,7 @@ class SwapStackInBoundingBox : public PowerUpBase {
   void SetValue(int value) override;
   void OnClickWhenActive() override;
   void OnClickWhenEmptyValue() override;
+  ItemType TaskItem() const override { return ItemType::Refresh; }
 
   Audio refreshAudio;
 

@@ -6,7 +6,6 @@
 #include "engine/tween/tweens.h"
 #include "framework/audio/vibration.h"
 #include "level/power_ups/aim.h"
-#include "meta/daily_tasks/task_progress.h"
 
 namespace zantrix {
 namespace {
@@ -72,7 +71,6 @@ void SwapStackInTileInput::OnPointerUp(const PointerEvent&) {
   }
   exchange = engine::StartRoutine(first, Exchange(carried, first, last));
   PowerUpManager::Instance()->Current()->Completed();
-  PlayerDailyTaskDataManager::SaveItem(1, ItemType::Swap);
 }
 
 Routine SwapStackInTileInput::Exchange(Ref<Node> carried, Ref<TileEntity> first, Ref<TileEntity> last) {

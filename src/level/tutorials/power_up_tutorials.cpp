@@ -57,7 +57,7 @@ Routine PowerUpTutorial::Lesson() {
   if (!Feasible()) co_return Close();
   // One that was taken up as the interface came in would keep the button from being taken up.
   if (const auto active = PowerUpManager::Instance()->Current()) active->Cancel();
-  PowerUpBase::OnCompletePowerUp.Subscribe(this, [this] { LearntIfSpent(); });
+  PowerUpBase::OnSpent.Subscribe(this, [this](PowerUpBase& spent) { LearntIfSpent(spent); });
   LiftButton();
 
   co_await Until([this] {
@@ -90,13 +90,8 @@ void PowerUpTutorial::LiftButton() {
   // Only a picture of the button: the tap goes to the button itself, which is then the power-up taken up.
   powerUpCopy->SetEnabled(false);
   copy.Add<Button>().onClick.Subscribe(this, [this] {
-    // Counted now, since a purchase may have brought more while the lesson waited for the tap.
-    uses = powerUp->Value();
     // A refresh is spent by this tap, and the lesson with it.
-    UserDataManager::Instance().SaveAsOne([this] {
-      powerUp->OnClick();
-      LearntIfSpent();
-    });
+    UserDataManager::Instance().SaveAsOne([this] { powerUp->OnClick(); });
     tapped = powerUp->IsCurrent() || powerUp->Value() < 1 || !powerUp->Available();
   });
   clickHand->SetPosition(copy.Position());
@@ -104,8 +99,8 @@ void PowerUpTutorial::LiftButton() {
   if (!announced) PowerUpUnlockPopUp::OnTutorial.Subscribe(this, [this] { announced = true; });
 }
 
-void PowerUpTutorial::LearntIfSpent() {
-  if (learnt || powerUp->Value() >= uses) return;
+void PowerUpTutorial::LearntIfSpent(const PowerUpBase& spent) {
+  if (learnt || &spent != powerUp.Get()) return;
   learnt = true;
   Learnt();
 }

@@ -53,9 +53,9 @@ class PowerUpTutorial : public Component {
   /// Keeps the copy and its hand over the button, which may still be sliding in, and over which the window may change.
   void FollowButton();
   void StartGuiding();
-  /// Notes the lesson learnt in the very save that spends the power-up, so that a game killed just after the use
-  /// neither teaches it again nor asks for another.
-  void LearntIfSpent();
+  /// Notes the lesson learnt in the very save that spends its own power-up, so that a game killed just after the use
+  /// neither teaches it again nor asks for another. A grant between the tap and the use does not keep it from ending.
+  void LearntIfSpent(const PowerUpBase& spent);
 
   Ref<TutorialCanvas> tutorialCanvas;
   /// Held back, like the hand, until an announcement has been claimed.
@@ -69,8 +69,6 @@ class PowerUpTutorial : public Component {
   /// The button was tapped, and has been taken up or cannot be.
   bool tapped = false;
   bool guiding = false;
-  /// The uses held as the button was tapped.
-  int uses = 0;
   bool learnt = false;
 
   FIELDS(PowerUpTutorial, (Component), tutorialCanvas, clickHand, bg, caption)

@@ -160,6 +160,17 @@ TEST_F(SpecialCells, AnAdvertisementCellOpensOnlyForAWatchedVideo) {
   Manager().Save();
   Manager().LoadLevel(2);
   EXPECT_TRUE(Cell(0).Available()) << "it was saved while it opened";
+
+  // Saved as the video is watched, with no pause to save it.
+  Manager().Clear();
+  Play(Flower("0: {ad: true}"));
+  ASSERT_FALSE(Cell(0).Available());
+  TapAt(*driver, CellPoint(0));
+  video.complete();
+  driver->CrashAndRestart();
+  GoToLevel(*driver, 2);
+  driver->Settle();
+  EXPECT_TRUE(Cell(0).Available()) << "it was not saved as it opened";
 }
 
 TEST_F(SpecialCells, ALongChainHangsStraightDownFromItsLastPattern) {

@@ -38,6 +38,10 @@ void WritePool(const std::string& text) {
   platform::Files::Replace(DataFolder::Path() / "data/Sdk/Data.txt", text, platform::Files::Flush::Now);
 }
 
+void WriteJournal(const std::string& lines) {
+  platform::Files::Replace(DataFolder::Path() / LogSendService::kLogsFile, lines, platform::Files::Flush::Now);
+}
+
 struct Damage {
   std::string name;
   std::function<void()> make;
@@ -72,6 +76,41 @@ TEST(DamagedSdkData, KeepsEveryEntryAndValueThatReads) {
        "2026-12-01", R"({"a":1})", 0, all, "Data.txt is damaged"},
       {"a fact written as JSON rather than its text",
        [] { WritePool(Replaced(PoolFile(), R"("{\"a\":1}")", R"({"a":1})")); }, "2026-12-01", R"({"a":1})", 3, all, ""},
+      {"an unreadable log in the pool's queue",
+       [&] { WritePool(PoolFile(Replaced(PoolQueue(all), R"("event":"two")", R"("event":{"two")"))); },
+       "2026-12-01",
+       R"({"a":1})",
+       3,
+       {"one", "three"},
+       "1 entries of the waiting analytics logs could not be read"},
+      {"the pool's queue cut short",
+       [&] {
+         const std::string queue = PoolQueue(all);
+         WritePool(PoolFile(queue.substr(0, queue.find(R"("event":"three")"))));
+       },
+       "2026-12-01",
+       R"({"a":1})",
+       3,
+       {"one", "two"},
+       "1 entries of the waiting analytics logs could not be read"},
+      {"an unreadable log in the journal",
+       [] { WriteJournal("+0 " + WrapperText("one") + "\n+1 {\"$type\":\n+2 " + WrapperText("three") + "\n"); },
+       "",
+       "",
+       0,
+       {"one", "three"},
+       "1 entries of the waiting analytics logs could not be read"},
+      {"a journal cut short, with a delivery that cannot be read",
+       [] {
+         const std::string three = WrapperText("three");
+         WriteJournal("+0 " + WrapperText("one") + "\n+1 " + WrapperText("two") + "\n-0\n-1x\n+2 " +
+                      three.substr(0, three.size() / 2));
+       },
+       "",
+       "",
+       0,
+       {"two"},
+       "2 entries of the waiting analytics logs could not be read"},
   };
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);

@@ -16,11 +16,11 @@ constexpr auto kPoolQueueKey = "Request_Queue";
 constexpr std::chrono::seconds kFlushPeriod{15};
 constexpr int kMaxFailuresInARow = 3;
 
-/// FNV-1a, which is the same in every build.
+/// FNV-1a, which is the same in every build, less its lowest bit so that it is never negative.
 std::int64_t Fingerprint(std::string_view text) {
   std::uint64_t hash = 14695981039346656037ull;
   for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-  return static_cast<std::int64_t>(hash);
+  return static_cast<std::int64_t>(hash >> 1);
 }
 
 std::shared_ptr<LogWrapper> ReadWrapper(const std::string& text) {

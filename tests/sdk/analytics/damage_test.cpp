@@ -10,7 +10,7 @@ namespace varnok {
 namespace {
 
 using namespace zantrix;
-using testing::HasSubstr;
+using testing::HasSubstr, testing::Not;
 
 std::string WrapperText(std::string_view event) {
   return JsonUtil::ToJson(std::shared_ptr<LogWrapper>(std::make_shared<DataWrapper>("{}", 1, std::string(event))));
@@ -126,6 +126,23 @@ TEST(DamagedSdkData, KeepsEveryEntryAndValueThatReads) {
     EXPECT_EQ(WaitingEvents(), damage.waiting);
     EXPECT_THAT(told, HasSubstr(damage.told));
   }
+}
+
+// An older build's folder keeps its waiting logs, each once, though a kill came before the pool's file forgot them.
+TEST(OlderSdkData, TheQueueInThePoolJoinsTheJournalOnce) {
+  Driver driver({.application = TestApplication(), .firstScene = ""});
+  WritePool(PoolFile());
+  driver.CrashAndRestart();
+  const std::vector<std::string> all = {"one", "two", "three"};
+  EXPECT_EQ(WaitingEvents(), all);
+  EXPECT_THAT(*platform::Files::Read(DataFolder::Path() / "data/Sdk/Data.txt"), Not(HasSubstr("Request_Queue")));
+
+  WritePool(PoolFile());
+  testing::internal::CaptureStderr();
+  driver.CrashAndRestart();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("could not be read")));
+  EXPECT_EQ(WaitingEvents(), all);
+  EXPECT_EQ(VDataPool::Instance().GetOrDefault("sessions", 0), 3);
 }
 
 }  // namespace

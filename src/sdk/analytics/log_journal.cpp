@@ -67,12 +67,12 @@ LogJournal::Contents LogJournal::Read() const {
   return contents;
 }
 
-void LogJournal::Begin(const std::vector<std::string>& texts, std::optional<std::int64_t> fingerprint) {
+bool LogJournal::Begin(const std::vector<std::string>& texts, std::optional<std::int64_t> fingerprint) {
   const std::lock_guard lock(mutex);
   waiting.clear();
   for (next = 0; next < static_cast<std::int64_t>(texts.size()); ++next) waiting.emplace(next, texts[next]);
   takenUp = fingerprint;
-  Rewrite(platform::Files::Flush::Now);
+  return Rewrite(platform::Files::Flush::Now);
 }
 
 std::int64_t LogJournal::Add(const std::string& text) {
@@ -114,16 +114,20 @@ void LogJournal::Append(const std::string& lines) {
   descriptor = -1;
 }
 
-void LogJournal::Rewrite(platform::Files::Flush flush) {
+bool LogJournal::Rewrite(platform::Files::Flush flush) {
   std::string contents;
   if (takenUp) contents += "*" + std::to_string(*takenUp) + "\n";
   for (const auto& [number, text] : waiting) contents += AddedLine(number, text);
   if (descriptor >= 0) close(descriptor);
   descriptor = -1;
   appended = 0;
-  if (!platform::Files::Replace(file, contents, flush)) return ReportTrouble("it cannot be written");
+  if (!platform::Files::Replace(file, contents, flush)) {
+    ReportTrouble("it cannot be written");
+    return false;
+  }
   descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   if (descriptor < 0) ReportTrouble(std::strerror(errno));
+  return true;
 }
 
 void LogJournal::ReportTrouble(const std::string& reason) {

@@ -34,8 +34,9 @@ class LogJournal {
   LogJournal& operator=(const LogJournal&) = delete;
 
   Contents Read() const;
-  /// Writes the file afresh with `texts`, numbered from 0, and `takenUp`, and goes on appending to it.
-  void Begin(const std::vector<std::string>& texts, std::optional<std::int64_t> takenUp);
+  /// Writes the file afresh with `texts`, numbered from 0, and `takenUp`, and goes on appending to it. Returns whether
+  /// the file holds them.
+  bool Begin(const std::vector<std::string>& texts, std::optional<std::int64_t> takenUp);
   /// Returns the log's number.
   std::int64_t Add(const std::string& text);
   void Remove(const std::vector<std::int64_t>& numbers);
@@ -44,8 +45,8 @@ class LogJournal {
 
  private:
   void Append(const std::string& lines);
-  /// Writes the file afresh and opens it for appending. Under `mutex`.
-  void Rewrite(platform::Files::Flush flush);
+  /// Writes the file afresh and opens it for appending; returns whether it could. Under `mutex`.
+  bool Rewrite(platform::Files::Flush flush);
   void ReportTrouble(const std::string& reason);
 
   const std::filesystem::path file;

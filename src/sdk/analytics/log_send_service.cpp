@@ -119,8 +119,8 @@ void LogSendService::LoadRequests() {
     platform::Log::Error("{} entries of the waiting analytics logs could not be read and are dropped",
                          contents.unreadable);
   }
-  file.Begin(texts, contents.takenUp);
-  if (fromPool) {
+  // The pool forgets its queue only once the journal holds it.
+  if (file.Begin(texts, contents.takenUp) && fromPool) {
     VDataPool::Instance().Delete(kPoolQueueKey);
     VDataPool::Instance().SaveData();
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <stdexcept>
 
 #include <arpa/inet.h>
@@ -70,9 +71,9 @@ void HeldService::HoldNext() {
   holdNext = true;
 }
 
-void HeldService::AwaitHeld() {
+bool HeldService::AwaitHeld(double seconds) {
   std::unique_lock lock(mutex);
-  changed.wait(lock, [this] { return holding || closing; });
+  return changed.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return holding; });
 }
 
 void HeldService::LetGo() {

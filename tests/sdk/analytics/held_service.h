@@ -19,8 +19,8 @@ class HeldService {
   std::string Url() const { return url; }
   /// The answer to the next post waits for `LetGo`.
   void HoldNext();
-  /// Waits until a post is being held.
-  void AwaitHeld();
+  /// Waits until a post is being held; false when none is within `seconds`.
+  bool AwaitHeld(double seconds = 30);
   void LetGo();
   /// The bodies of the posts that it has received, oldest first.
   std::vector<std::string> Bodies();

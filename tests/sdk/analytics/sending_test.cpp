@@ -216,13 +216,14 @@ TEST_F(HeldAnalytics, ABatchDeliveredDuringAStopIsPostedOnceThoughTheGameIsKille
   // The flush that the start makes at once is over, and the next is 15 s of the game's time away.
   AwaitInRealTime(
       *driver, [] { return false; }, 0.5);
-  for (int i = 0; i < 3; ++i) Statforge::PropertyLog(i, "posted", "as the game stops", 0);
   service.HoldNext();
+  for (int i = 0; i < 3; ++i) Statforge::PropertyLog(i, "posted", "as the game stops", 0);
   std::thread flush([] { LogSendService::Instance().FlushQueue(); });
-  service.AwaitHeld();
-  driver->Pause();
+  const bool held = service.AwaitHeld();
+  if (held) driver->Pause();
   service.LetGo();
   flush.join();
+  ASSERT_TRUE(held);
   EXPECT_THAT(ArrivedLevels(), testing::ElementsAre(0, 1, 2));
 
   driver->CrashAndRestart();

@@ -123,7 +123,7 @@ void SaveOfTheRecord(benchmark::State& state) {
 }
 BENCHMARK(SaveOfTheRecord)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
-/// A frame in which a log joins a full queue of logs that no server takes, so that the frame writes them all to disk.
+/// A frame in which a log is made and joins a full queue of logs that no server takes, beside a frame without one.
 void FrameThatQueuesALog(benchmark::State& state) {
   Driver driver(PlayerAt(40));
   driver.Settle();
@@ -132,11 +132,13 @@ void FrameThatQueuesALog(benchmark::State& state) {
   Samples frames, plain;
   for (auto _ : state) {
     plain.Time([&] { driver.Step(); });
-    varnok::Statforge::PropertyLog(0, "timed", "log", 0);
-    frames.Time([&] { driver.Step(); });
+    frames.Time([&] {
+      varnok::Statforge::PropertyLog(0, "timed", "log", 0);
+      driver.Step();
+    });
   }
-  state.SetLabel(fmt::format("mean {:.3f} ms, longest {:.2f} ms (bar 2); beside {:.3f} ms without a log", frames.Mean(),
-                             frames.Longest(), plain.Mean()));
+  state.SetLabel(fmt::format("mean {:.3f} ms, longest {:.2f} ms (bar 2); {:.3f} ms more than without a log (bar 0.3)",
+                             frames.Mean(), frames.Longest(), frames.Mean() - plain.Mean()));
 }
 BENCHMARK(FrameThatQueuesALog)->Iterations(200)->Unit(benchmark::kMillisecond);
 

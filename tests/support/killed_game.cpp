@@ -10,8 +10,8 @@
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
-#include "platform/files.h"
 #include "platform/program.h"
+#include "sdk/analytics/log_send_service.h"
 #include "support/test_server.h"
 
 namespace zantrix {
@@ -74,15 +74,11 @@ bool CanBeCut(std::string_view step) { return step == "settle" || step.starts_wi
 
 std::string WaitFor(long frames) { return fmt::format("wait {:.6f}", frames / kFramesPerSecond); }
 
-/// The event names of the analytics records that wait in the SDK's data pool of a folder.
+/// The event names of the analytics records that wait in the logs' journal of a folder.
 std::vector<std::string> WaitingAnalytics(const std::filesystem::path& folder) {
   std::vector<std::string> events;
-  const std::optional<std::string> text = platform::Files::Read(folder / "data/Sdk/Data.txt");
-  if (!text) return events;
-  const Json pool = engine::ParseJson(*text);
-  const auto queue = pool.find("Request_Queue");
-  if (queue == pool.end() || !queue->is_string()) return events;
-  for (const Json& wrapper : engine::ParseJson(queue->get<std::string>())) {
+  for (const std::string& text : varnok::LogJournal(folder / varnok::LogSendService::kLogsFile).Read().texts) {
+    const Json wrapper = engine::ParseJson(text);
     if (wrapper.contains("event")) events.push_back(wrapper["event"].get<std::string>());
   }
   std::ranges::sort(events);

@@ -23,7 +23,7 @@ struct PlayTime {
 void SaveTotalTime() {
   // The player may have set the clock back.
   const std::chrono::seconds played(std::max<std::int64_t>(VTime::CurrentTimeSec() - Global<PlayTime>().startTime, 0));
-  LogSendService::Instance().EnqueueAtStop(VSessionLog(kTotalTimeMode, played, 0).Wrap());
+  LogSendService::Instance().Enqueue(VSessionLog(kTotalTimeMode, played, 0).Wrap());
 }
 
 }  // namespace

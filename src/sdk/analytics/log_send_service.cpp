@@ -1,16 +1,31 @@
 #include "sdk/analytics/log_send_service.h"
 
+#include "platform/log.h"
 #include "sdk/analytics/analytic_logger.h"
 #include "sdk/core/data_pool.h"
+#include "sdk/core/file.h"
 #include "sdk/core/follow_actions.h"
 #include "sdk/core/game_obj.h"
+#include "sdk/core/json_salvage.h"
 
 namespace varnok {
 namespace {
 
-constexpr auto kQueueKey = "Request_Queue";
+/// Where an older build kept the waiting logs, all in one text.
+constexpr auto kPoolQueueKey = "Request_Queue";
 constexpr std::chrono::seconds kFlushPeriod{15};
 constexpr int kMaxFailuresInARow = 3;
+
+/// FNV-1a, which is the same in every build, less its lowest bit so that it is never negative.
+std::int64_t Fingerprint(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+  return static_cast<std::int64_t>(hash >> 1);
+}
+
+std::shared_ptr<LogWrapper> ReadWrapper(const std::string& text) {
+  return JsonUtil::TryFromJson<std::shared_ptr<LogWrapper>>(text).value_or(nullptr);
+}
 
 bool TrySend(const LogWrapper& wrapper) {
   try {
@@ -24,104 +39,107 @@ bool TrySend(const LogWrapper& wrapper) {
 
 }  // namespace
 
+// What the last run left is taken up before anything can be queued beside it.
+LogSendService::LogSendService() : file(VFile::PersistentDataPath() / kLogsFile) { LoadRequests(); }
+
 void LogSendService::Start() {
   std::make_shared<RepeatAction>([this] { FlushQueue(); }, kFlushPeriod)->Schedule();
-  LoadRequests();
-  VGameObj::OnGameStop.Subscribe(engine::Owner::App(), [this] {
-    stopped = true;
-    SaveRequest();
-  });
+  VGameObj::OnGameStop.Subscribe(engine::Owner::App(), [this] { stopped = true; });
   VGameObj::OnGameContinue.Subscribe(engine::Owner::App(), [this] { stopped = false; });
 }
 
 void LogSendService::Enqueue(std::shared_ptr<LogWrapper> wrapper) {
-  waitingQueue.Enqueue(std::move(wrapper));
-  changed = true;
+  if (!wrapper) return;
+  const std::string text = JsonUtil::ToJson(wrapper);
+  const std::lock_guard lock(numbering);
+  Requeue({file.Add(text), std::move(wrapper)});
+}
+
+LogSendService::Wrappers LogSendService::Waiting() const {
+  Wrappers waiting;
+  for (const Entry& entry : waitingQueue.Snapshot()) waiting.push_back(entry.wrapper);
+  return waiting;
 }
 
 void LogSendService::FlushQueue() {
   if (stopped) return;
-  Wrappers batch;
+  Entries batch;
   for (int failures = 0; failures < kMaxFailuresInARow;) {
-    const std::shared_ptr<LogWrapper> wrapper = Take();
-    if (!wrapper) break;
-    if (std::dynamic_pointer_cast<DataWrapper>(wrapper)) {
-      batch.push_back(wrapper);
+    std::optional<Entry> entry = waitingQueue.TryDequeue();
+    if (!entry) break;
+    if (std::dynamic_pointer_cast<DataWrapper>(entry->wrapper)) {
+      batch.push_back(std::move(*entry));
       continue;
     }
-    const bool sent = TrySend(*wrapper);
+    const bool sent = TrySend(*entry->wrapper);
     failures = sent ? 0 : failures + 1;
-    Settle({wrapper}, sent, false);
+    Settle({*entry}, sent, false);
   }
   if (batch.empty()) return;
   std::vector<std::shared_ptr<DataWrapper>> singles;
-  for (const auto& wrapper : batch) singles.push_back(std::static_pointer_cast<DataWrapper>(wrapper));
+  for (const Entry& entry : batch) singles.push_back(std::static_pointer_cast<DataWrapper>(entry.wrapper));
   Settle(batch, TrySend(BatchWrapper(singles)), true);
 }
 
-std::shared_ptr<LogWrapper> LogSendService::Take() {
-  const std::lock_guard lock(postingMutex);
-  std::shared_ptr<LogWrapper> head = waitingQueue.TryDequeue().value_or(nullptr);
-  if (head) posting.push_back(head);
-  return head;
+void LogSendService::Requeue(Entry entry) {
+  if (const std::optional<Entry> dropped = waitingQueue.Enqueue(std::move(entry))) file.Remove({dropped->number});
 }
 
-void LogSendService::Settle(const Wrappers& wrappers, bool delivered, bool batch) {
-  {
-    const std::lock_guard lock(postingMutex);
-    for (const auto& wrapper : wrappers) std::erase(posting, wrapper);
-    // A single log goes back as a new one would, a batch whole, past the bound.
-    if (!delivered && batch) waitingQueue.EnqueueAll(wrappers);
-    if (!delivered && !batch) waitingQueue.Enqueue(wrappers.front());
+void LogSendService::Settle(const Entries& entries, bool delivered, bool batch) {
+  if (delivered) {
+    // A kill between the service's answer and this write is the only way left to post a log twice.
+    std::vector<std::int64_t> numbers;
+    for (const Entry& entry : entries) numbers.push_back(entry.number);
+    file.Remove(numbers);
+  } else if (batch) {
+    // A batch goes back whole, past the bound.
+    waitingQueue.EnqueueAll(entries);
+  } else {
+    // A single log as a new one would.
+    const std::lock_guard lock(numbering);
+    Requeue(entries.front());
   }
-  changed = true;
-}
-
-void LogSendService::SaveRequest() {
-  changed = false;
-  Wrappers kept;
-  {
-    const std::lock_guard lock(postingMutex);
-    kept = posting;
-    std::ranges::move(waitingQueue.Snapshot(), std::back_inserter(kept));
-  }
-  if (kept.empty()) {
-    texts.clear();
-    VDataPool::Instance().Delete(kQueueKey);
-    return;
-  }
-  // The list's JSON is that of its items between brackets, and a log's never changes: each is made once.
-  std::map<std::shared_ptr<LogWrapper>, std::string> made;
-  std::string list = "[";
-  for (const auto& wrapper : kept) {
-    const auto found = texts.find(wrapper);
-    const std::string& text =
-        made.try_emplace(wrapper, found != texts.end() ? std::move(found->second) : JsonUtil::ToJson(wrapper))
-            .first->second;
-    if (list.size() > 1) list += ',';
-    list += text;
-  }
-  list += ']';
-  texts = std::move(made);
-  VDataPool::Instance().SaveJsonText(kQueueKey, std::move(list));
-}
-
-void LogSendService::KeepChanges() {
-  if (!changed) return;
-  SaveRequest();
-  VDataPool::Instance().SaveData(platform::Files::Flush::Later);
-}
-
-void LogSendService::EnqueueAtStop(std::shared_ptr<LogWrapper> wrapper) {
-  Enqueue(std::move(wrapper));
-  SaveRequest();
 }
 
 void LogSendService::LoadRequests() {
-  Wrappers stored = VDataPool::Instance().GetOrDefault(kQueueKey, Wrappers());
-  // What was stored stays there until it has been delivered.
-  if (std::erase(stored, nullptr) > 0) changed = true;
-  waitingQueue.EnqueueAll(stored);
+  LogJournal::Contents contents = file.Read();
+  const bool fromPool = TakeUpPoolQueue(contents);
+  Entries entries;
+  std::vector<std::string> texts;
+  for (std::string& text : contents.texts) {
+    std::shared_ptr<LogWrapper> wrapper = ReadWrapper(text);
+    if (!wrapper) {
+      ++contents.unreadable;
+      continue;
+    }
+    entries.push_back({static_cast<std::int64_t>(texts.size()), std::move(wrapper)});
+    texts.push_back(std::move(text));
+  }
+  if (contents.unreadable > 0) {
+    platform::Log::Error("{} entries of the waiting analytics logs could not be read and are dropped",
+                         contents.unreadable);
+  }
+  // The pool forgets its queue only once the journal holds it.
+  if (file.Begin(texts, contents.takenUp) && fromPool) {
+    VDataPool::Instance().Delete(kPoolQueueKey);
+    VDataPool::Instance().SaveData();
+  }
+  waitingQueue.EnqueueAll(entries);
+}
+
+bool LogSendService::TakeUpPoolQueue(LogJournal::Contents& contents) {
+  const std::optional<std::string> text = VDataPool::Instance().JsonTextOf(kPoolQueueKey);
+  if (!text) return false;
+  // A kill may have come after the journal took them up and before the pool's file forgot them.
+  const std::int64_t fingerprint = Fingerprint(*text);
+  if (contents.takenUp == fingerprint) return true;
+  contents.takenUp = fingerprint;
+  const JsonSalvage salvage = SalvageArray(*text);
+  contents.unreadable += salvage.lost;
+  for (const auto& [name, item] : salvage.found) {
+    if (item != "null") contents.texts.push_back(item);
+  }
+  return true;
 }
 
 }  // namespace varnok

@@ -46,7 +46,7 @@ void VActionLog::Init() {
   VGameObj::OnGameContinue.Subscribe(engine::Owner::App(), [] { VActionLog("GameContinue").Send(); });
   // The stop is always logged, whatever the switch says.
   VGameObj::OnGameStop.Subscribe(engine::Owner::App(),
-                                 [] { LogSendService::Instance().EnqueueAtStop(VActionLog("GameStop").Wrap()); });
+                                 [] { LogSendService::Instance().Enqueue(VActionLog("GameStop").Wrap()); });
 }
 
 VActionLog::VActionLog() : BaseVarnokLog(RecordOf<VActionLog>()) {}

@@ -12,7 +12,7 @@ namespace varnok {
 
 /// The SDK's small persistent facts, as JSON texts by key. They change in memory, on any thread, and reach the file
 /// at each stop, and whenever an owner that cannot wait for the stop asks. A stored text that does not convert to the
-/// type asked for counts as absent.
+/// type asked for counts as absent. A damaged file gives up only the entries that cannot be read, and says which.
 ///
 /// A function given to a `Compute...` operation runs under the lock of its key.
 class VDataPool : public VSingleton<VDataPool> {
@@ -32,6 +32,8 @@ class VDataPool : public VSingleton<VDataPool> {
   }
   /// For a caller that has made the value's JSON itself.
   void SaveJsonText(const std::string& key, std::string text) { cache.Set(key, std::move(text)); }
+  /// The stored JSON as it stands.
+  std::optional<std::string> JsonTextOf(const std::string& key) const { return cache.TryGet(key); }
 
   template <class T>
   T GetOrDefault(const std::string& key, T defaultValue) const {
@@ -93,6 +95,8 @@ class VDataPool : public VSingleton<VDataPool> {
   }
 
  private:
+  void Salvage(std::string_view text);
+
   template <class T>
   std::optional<T> Read(const std::string& key) const {
     return JsonUtil::TryFromJson<T>(cache.TryGet(key));

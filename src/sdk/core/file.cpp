@@ -22,6 +22,8 @@ std::filesystem::path VFile::GetFilePath() const {
   return PersistentDataPath() / "data" / (fileName.ends_with(".txt") ? fileName : fileName + ".txt");
 }
 
-void VFile::LogDamage() const { platform::Log::Error("{} is damaged and starts afresh", GetFilePath().string()); }
+void VFile::LogDamage(std::string_view outcome) const {
+  platform::Log::Error("{} is damaged: {}", GetFilePath().string(), outcome);
+}
 
 }  // namespace varnok

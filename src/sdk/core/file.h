@@ -37,13 +37,15 @@ class VFile {
   T LoadJson() const {
     const std::optional<std::string> text = Load();
     std::optional<T> data = JsonUtil::TryFromJson<T>(text);
-    if (text && !data) LogDamage();
+    if (text && !data) LogDamage("it starts afresh");
     return std::move(data).value_or(T{});
   }
 
+  /// Says in the log that the file is damaged, and `outcome`.
+  void LogDamage(std::string_view outcome) const;
+
  private:
   std::filesystem::path GetFilePath() const;
-  void LogDamage() const;
 
   std::string fileName;
 };

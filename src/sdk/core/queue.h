@@ -67,10 +67,16 @@ class VLimitQueue : public VQueue<T> {
  public:
   explicit VLimitQueue(std::size_t maxSize) : maxSize(maxSize) {}
 
-  void Enqueue(T item) {
+  /// Returns the item that it dropped.
+  std::optional<T> Enqueue(T item) {
     const std::lock_guard lock(this->mutex);
-    if (this->items.size() > maxSize) this->items.pop_front();
+    std::optional<T> dropped;
+    if (this->items.size() > maxSize) {
+      dropped = std::move(this->items.front());
+      this->items.pop_front();
+    }
     this->items.push_back(std::move(item));
+    return dropped;
   }
 
  private:

@@ -1,6 +1,8 @@
 #include <numeric>
+#include <thread>
 
 #include "sdk/ads/mediation/banner_log_statistic.h"
+#include "sdk/analytics/held_service.h"
 #include "sdk/analytics/log_send_service.h"
 #include "sdk/analytics/play_logs.h"
 #include "sdk/analytics/statforge.h"
@@ -19,7 +21,6 @@ using Behaviour = TestServer::Behaviour;
 
 constexpr auto kBatchPath = "/batch/event-log-v2";
 constexpr auto kProperty = "v_sdk_property_data";
-constexpr auto kQueueKey = "Request_Queue";
 
 std::string KeysOf(const Json& object) {
   std::string keys;
@@ -113,11 +114,11 @@ TEST_F(ThreadedAnalytics, WithoutAServerTheLatestLogsWaitAcrossStops) {
   Start();
   ASSERT_TRUE(Logs(kProperty).empty());
   for (int i = 0; i < 150; ++i) Statforge::PropertyLog(i, "name", "value", 0);
-  // A stop keeps in the pool what waits and what is on its way, and takes nothing from the queue.
+  // A stop takes nothing from the queue.
   driver->Pause();
-  EXPECT_EQ(VDataPool::Instance().GetOrDefault(kQueueKey, LogSendService::Wrappers()).size(), 101u);
+  EXPECT_EQ(LogSendService::Instance().Waiting().size(), 101u);
   driver->Resume();
-  EXPECT_EQ(VDataPool::Instance().GetOrDefault(kQueueKey, LogSendService::Wrappers()).size(), 101u);
+  EXPECT_EQ(LogSendService::Instance().Waiting().size(), 101u);
   driver->Pause();
   MessageBatch late;
   late.push_back(std::make_shared<VPropertyLog>("after", "the stop", 0, 0));
@@ -125,7 +126,7 @@ TEST_F(ThreadedAnalytics, WithoutAServerTheLatestLogsWaitAcrossStops) {
 
   server.Serve(driver->Options());
   driver->Restart();
-  ASSERT_TRUE(Await([&] { return !VDataPool::Instance().HasKey(kQueueKey); }));
+  ASSERT_TRUE(Await([&] { return LogSendService::Instance().Kept() == 0; }));
   bool lateArrived = false;
   std::vector<int> levels;
   for (const Json& wrapper : Arrived(kProperty)) {
@@ -154,7 +155,7 @@ TEST_F(ThreadedAnalytics, AKillWithNoStopNeitherLosesALogNorSendsItTwice) {
   driver->Step(1);
   server.Serve(driver->Options());
   driver->CrashAndRestart();
-  ASSERT_TRUE(Await([&] { return Arrived(kProperty).size() >= 3 && !VDataPool::Instance().HasKey(kQueueKey); }));
+  ASSERT_TRUE(Await([&] { return Arrived(kProperty).size() >= 3 && LogSendService::Instance().Kept() == 0; }));
   driver->CrashAndRestart();
   driver->Wait(40);
   std::vector<int> levels;
@@ -175,11 +176,65 @@ TEST_F(ThreadedAnalytics, NothingIsPostedDuringAStopSoThatAKillThenSendsNothingT
   // The flush's period may come round while the game is stopped.
   LogSendService::Instance().FlushQueue();
   driver->CrashAndRestart();
-  ASSERT_TRUE(Await([&] { return Arrived(kProperty).size() >= 4 && !VDataPool::Instance().HasKey(kQueueKey); }));
+  ASSERT_TRUE(Await([&] { return Arrived(kProperty).size() >= 4 && LogSendService::Instance().Kept() == 0; }));
   driver->Wait(40);
   std::vector<int> levels;
   for (const Json& wrapper : Arrived(kProperty)) levels.push_back(DataOf(wrapper).at("currentLevel"));
   EXPECT_THAT(levels, testing::UnorderedElementsAre(0, 1, 2, 3));
+}
+
+/// The game's analytics go to a service whose answers a test can hold.
+class HeldAnalytics : public GameTest {
+ protected:
+  void SetUp() override {
+    options.firstScene = "";
+    options.application.settings.push_back("analytics.url=" + service.Url());
+  }
+
+  /// The level of each property log that has reached the service.
+  std::vector<int> ArrivedLevels() {
+    std::vector<int> levels;
+    for (const std::string& body : service.Bodies()) {
+      const Json posted = Json::parse(body);
+      for (const Json& item : posted.is_array() ? posted : Json::array({posted.dump()})) {
+        const Json wrapper = Json::parse(item.get<std::string>());
+        if (wrapper.at("event") == kProperty) {
+          levels.push_back(Json::parse(wrapper.at("data").get<std::string>()).at("currentLevel"));
+        }
+      }
+    }
+    return levels;
+  }
+
+  HeldService service;
+};
+
+// The stop keeps a batch that is on its way; once the service has it, it leaves the disk though the game is stopped,
+// so that a kill in the stop does not post it again at the next start.
+TEST_F(HeldAnalytics, ABatchDeliveredDuringAStopIsPostedOnceThoughTheGameIsKilledThen) {
+  Start();
+  // The flush that the start makes at once is over, and the next is 15 s of the game's time away.
+  AwaitInRealTime(
+      *driver, [] { return false; }, 0.5);
+  service.HoldNext();
+  for (int i = 0; i < 3; ++i) Statforge::PropertyLog(i, "posted", "as the game stops", 0);
+  std::thread flush([] { LogSendService::Instance().FlushQueue(); });
+  const bool held = service.AwaitHeld();
+  if (held) driver->Pause();
+  service.LetGo();
+  flush.join();
+  ASSERT_TRUE(held);
+  EXPECT_THAT(ArrivedLevels(), testing::ElementsAre(0, 1, 2));
+
+  driver->CrashAndRestart();
+  AwaitInRealTime(
+      *driver,
+      [&] {
+        driver->Wait(2);
+        return false;
+      },
+      1);
+  EXPECT_THAT(ArrivedLevels(), testing::ElementsAre(0, 1, 2));
 }
 
 TEST_F(ThreadedAnalytics, ALogThatTheServiceRejectsIsNotSentAgain) {

@@ -7,7 +7,7 @@
 namespace varnok {
 
 BannerLogStatistic::BannerLogStatistic() {
-  VGameObj::OnGameStop.Subscribe(this, [this] { LogSendService::Instance().EnqueueAtStop(FlushCountMap()); });
+  VGameObj::OnGameStop.Subscribe(this, [this] { LogSendService::Instance().Enqueue(FlushCountMap()); });
 }
 
 void BannerLogStatistic::Log(const BannerKey& key, double adRev, std::optional<double> adLtv) {

@@ -12,20 +12,22 @@ namespace {
 
 constexpr std::size_t kNoticeLength = 20'000;
 
-/// Words of a server's notice, with a few that our fonts lack and one character that no font has.
+/// Words of a server's notice. The last few are ones that our fonts lack, and a character that no font has.
 constexpr std::string_view kWords[] = {
-    "Dear",    "players,", "the",  "season", "ends",        "soon.", "Collect",     "your",  "rewards", "before",
-    "Sunday!", "Thank",    "you",  "for",    "stacking",    "with",  "us;",         "there", "are",     "prizes",
-    "Zoë",     "crème",    "中文", "ok",     "maintenance", "at",    "09:00-10:00", "UTC",   "\uE000",  "—",
+    "Dear",    "players,", "the", "season",      "ends",     "soon.",       "Collect", "your",  "rewards", "before",
+    "Sunday!", "Thank",    "you", "for",         "stacking", "with",        "us;",     "there", "are",     "prizes",
+    "Zoë",     "crème",    "ok",  "maintenance", "at",       "09:00-10:00", "UTC",     "中文",  "\uE000",  "—",
 };
+constexpr std::size_t kOwnWords = std::size(kWords) - 3;
 
-std::string Notice(unsigned seed) {
+/// One paragraph in words of our font, or in words of several fonts with a new paragraph now and then.
+std::string Notice(unsigned seed, bool mixed) {
   std::mt19937 random(seed);
-  std::uniform_int_distribution<std::size_t> pick(0, std::size(kWords) - 1);
+  std::uniform_int_distribution<std::size_t> pick(0, (mixed ? std::size(kWords) : kOwnWords) - 1);
   std::string text;
   while (text.size() < kNoticeLength) {
     text += kWords[pick(random)];
-    text += random() % 500 == 0 ? '\n' : ' ';
+    text += mixed && random() % 500 == 0 ? '\n' : ' ';
   }
   return text;
 }
@@ -39,7 +41,7 @@ void Show(const std::string& content) {
 }
 
 /// A long notice from the server, laid out in its popup, and the frame that first shows it.
-void NoticeOf20000Characters(benchmark::State& state) {
+void TimeNotices(benchmark::State& state, bool mixed) {
   Driver driver(PlayerAt(12));
   driver.Settle();
   // The fonts for the words that ours lack are found once a run, before any notice of this length.
@@ -53,9 +55,9 @@ void NoticeOf20000Characters(benchmark::State& state) {
   Samples frames;
   unsigned seed = 0;
   for (auto _ : state) {
-    Show(Notice(++seed));
+    Show(Notice(++seed, mixed));
     layouts.Time([&] { benchmark::DoNotOptimize(message.FittedSize()); });
-    Show(Notice(++seed));
+    Show(Notice(++seed, mixed));
     frames.Time([&] {
       driver.Step();
       Renderer::DrawOffscreen();
@@ -64,7 +66,12 @@ void NoticeOf20000Characters(benchmark::State& state) {
   state.SetLabel(fmt::format("layout longest {:.1f} ms, median {:.1f} ms (bar 20); the frame that shows it {:.1f} ms",
                              layouts.Longest(), layouts.Median(), frames.Median()));
 }
+
+void NoticeOf20000Characters(benchmark::State& state) { TimeNotices(state, false); }
 BENCHMARK(NoticeOf20000Characters)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void NoticeOf20000CharactersWithFallbacks(benchmark::State& state) { TimeNotices(state, true); }
+BENCHMARK(NoticeOf20000CharactersWithFallbacks)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zantrix

@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kPopInFrom = 0.6f;
 constexpr float kPopInSeconds = 0.3f;
+/// Room left between the awning and the card beneath it, in the shop's units: as much as at the top of the page.
+constexpr float kBelowAwning = 30;
 
 }  // namespace
 
@@ -36,6 +38,7 @@ void UIShop::OnEnable() {
   Rebind();
   // The popup is opened for coins, which come last.
   scrollShop->Get<ScrollView>()->SetNormalizedPosition(page ? 1 : 0);
+  if (!page) UncoverTopCard();
   PopIn();
 }
 
@@ -67,6 +70,34 @@ void UIShop::Rebind() {
   }
   iapScroller->GetNode().SetActive(iapScroller->IsAvailable());
   for (const Ref<Node>& node : {otherShop, coinShop, content, scrollShop}) Layout::Rebuild(*node);
+}
+
+void UIShop::UncoverTopCard() {
+  if (!awning) return;
+  ScrollView& scroll = *scrollShop->Get<ScrollView>();
+  const Rect view = scrollShop->WorldRect();
+  const float perUnit = view.Size().y / scrollShop->Size().y;
+  const float edge = std::min(view.max.y, awning->WorldRect().min.y);
+  std::vector<Ref<Node>> holders{&iapScroller->GetNode()};
+  for (const Section& section : sections) {
+    holders.push_back(section.title);
+    for (const Item& item : section.items) holders.push_back(&item.view->GetNode());
+  }
+  std::erase_if(holders, [](const Ref<Node>& holder) { return !holder->ActiveInTree(); });
+  const auto isTitle = [this](const Ref<Node>& holder) {
+    return std::ranges::any_of(sections, [&](const Section& section) { return section.title == holder; });
+  };
+  for (std::size_t i = 0; i < holders.size(); ++i) {
+    if (holders[i]->WorldRect().max.y <= edge || holders[i]->WorldRect().min.y >= edge) continue;
+    // A section's first card is shown under its title, and the two stand whole together.
+    if (i > 0 && isTitle(holders[i - 1])) --i;
+    const Rect rect = holders[i]->WorldRect();
+    // The one above goes no lower than the awning's edge, where it would peek out beneath it.
+    const float room = i > 0 ? holders[i - 1]->WorldRect().min.y - rect.max.y : kBelowAwning * perUnit;
+    const float top = edge - std::clamp(room, 0.0f, kBelowAwning * perUnit);
+    scroll.SetOffset(scroll.Offset() - (rect.max.y - top) / perUnit);
+    return;
+  }
 }
 
 // What is in view pops in at once and together, and what lies outside it stands ready, so that the page is whole

@@ -35,8 +35,13 @@ class UIShop : public Component, public IPopUp {
   void Rebind();
   void PopIn();
   /// Scrolls back from the bottom just far enough that the card that the awning cuts at the top of the view stands
-  /// whole, with its section's title when it comes first.
+  /// whole, or at least its texts, as far as the coins' buttons stay in view.
   void UncoverTopCard();
+  /// How far the content must move down for no text of the card to straddle the awning's edge, each coming to lie
+  /// below `top`.
+  static float UncoveringTexts(const Node& card, float edge, float top);
+  /// The lower edge of the lowest button of the coins, in the world.
+  float LowestCoinButton() const;
 
   Offers otherPacks;
   Offers coinPacks;

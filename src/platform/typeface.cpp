@@ -140,7 +140,10 @@ std::unique_ptr<Typeface> Typeface::FindCovering(char32_t character) {
     FcCharSet* covered = nullptr;
     FcChar8* file = nullptr;
     int index = 0;
-    if (FcPatternGetCharSet(candidate, FC_CHARSET, 0, &covered) != FcResultMatch ||
+    FcBool scalable = FcFalse;
+    // Asking for outlines only ranks them first: a bitmap face may still follow, and it has none to draw.
+    if (FcPatternGetBool(candidate, FC_SCALABLE, 0, &scalable) != FcResultMatch || !scalable ||
+        FcPatternGetCharSet(candidate, FC_CHARSET, 0, &covered) != FcResultMatch ||
         !FcCharSetHasChar(covered, character) || FcPatternGetString(candidate, FC_FILE, 0, &file) != FcResultMatch) {
       continue;
     }
@@ -161,6 +164,8 @@ std::unique_ptr<Typeface> Typeface::Open(const std::string& path, int index) {
       FT_New_Face(typeface->library, path.c_str(), index, &typeface->face) != 0) {
     return nullptr;
   }
+  // A face of bitmaps alone has no outlines and no units to measure in, so it would draw blanks at no width.
+  if (!FT_IS_SCALABLE(typeface->face) || typeface->face->units_per_EM == 0) return nullptr;
   // HarfBuzz reads the tables itself, at the font's own units, so its positions divide into ems like FreeType's.
   hb_face_t* tables = hb_ft_face_create_referenced(typeface->face);
   typeface->shaper = hb_font_create(tables);

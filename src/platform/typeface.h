@@ -37,7 +37,7 @@ class Typeface {
   static std::unique_ptr<Typeface> FindInstalled(std::string_view fileName);
   /// Asks the system for an installed font that has the character, bold where there is a choice; null when none has.
   static std::unique_ptr<Typeface> FindCovering(char32_t character);
-  /// Null when the file is not a font.
+  /// Null when the file is not a font of outlines.
   static std::unique_ptr<Typeface> Open(const std::string& path, int index = 0);
 
   Typeface() = default;

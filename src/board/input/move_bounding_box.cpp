@@ -1,10 +1,14 @@
 #include "board/input/move_bounding_box.h"
 
+#include <algorithm>
+
 #include "board/geometry/hexagon.h"
 #include "board/level_manager.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/vibration.h"
+#include "framework/popups/popup.h"
+#include "framework/popups/popup_dim.h"
 
 namespace zantrix {
 namespace {
@@ -40,6 +44,15 @@ Tween Land(const Pieces& pieces, BoundingBox& slot, TileEntity& cell) {
   });
 }
 
+/// Whether a popup is up whose dim hides the board, and with it whatever is carried over the board.
+bool PopUpCoversBoard() {
+  return std::ranges::any_of(PopUp::Shown(), [](const Ref<Node>& popUp) {
+    const Ref<Node> dim = popUp->Get<IPopUp>() ? popUp->Find("Dim") : nullptr;
+    const Ref<PopUpDim> shade = dim ? dim->Get<PopUpDim>() : nullptr;
+    return shade && shade->ActiveAndEnabled() && shade->Covers();
+  });
+}
+
 }  // namespace
 
 Ref<BoundingBox> MoveBoundingBox::Is(const Camera& camera) {
@@ -56,13 +69,19 @@ IMouseInput& MoveBoundingBox::Create(Camera& viewer, BoundingBox& slot) {
 
 void MoveBoundingBox::OnUpdate() {
   if (!isMoving) return;
+  // A popup may come up at any moment, as the one that says the connection is lost does, and a release under it
+  // would land the stack where the player cannot see: the stack goes back to its slot instead.
+  if (PopUpCoversBoard()) {
+    Interrupt();
+    return;
+  }
   boundingBox->GetNode().SetPosition(PointerOnPlane(*camera, kCarryHeight));
   SetCandidate(FindCandidate(*LevelManager::CurrentBoard(), PointerOnPlane(*camera)));
 }
 
 void MoveBoundingBox::OnMouseUp() {
   const Ref<TileEntity> cell = tileEntityAvailable;
-  if (isMoving && cell && cell->Available() && !boundingBox->Empty()) {
+  if (isMoving && cell && cell->Available() && !boundingBox->Empty() && !PopUpCoversBoard()) {
     Forget();
     CompleteMove(*boundingBox, *cell);
   } else {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <numeric>
+#include <span>
 
 #include <fribidi.h>
 #include <hb.h>
@@ -153,6 +154,22 @@ std::optional<hb_script_t> ScriptOf(char32_t code) {
   return script;
 }
 
+/// The glyphs of the run's characters `[low, high]`. Shaping keeps a run's clusters in the order its glyphs are
+/// drawn, rising for a run that reads left to right and falling for one that reads right to left, so they are found
+/// by halving instead of by a pass over a run that may be a whole paragraph long, on every line.
+std::span<const TextLayout::Glyph> GlyphsOf(const TextLayout::Run& run, std::size_t low, std::size_t high) {
+  const std::vector<TextLayout::Glyph>& glyphs = run.glyphs;
+  const bool rising = glyphs.empty() || glyphs.front().character <= glyphs.back().character;
+  const auto before = [&](const TextLayout::Glyph& glyph) {
+    return rising ? glyph.character < low : glyph.character > high;
+  };
+  const auto within = [&](const TextLayout::Glyph& glyph) {
+    return rising ? glyph.character <= high : glyph.character >= low;
+  };
+  const auto begin = std::partition_point(glyphs.begin(), glyphs.end(), before);
+  return {begin, std::partition_point(begin, glyphs.end(), within)};
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, bool richText) {
@@ -232,12 +249,18 @@ void TextLayout::Shape(std::size_t begin, std::size_t end) {
 }
 
 bool TextLayout::Wrap(float maxWidth) {
+  const bool wordsWhole = Break(maxWidth);
+  LineUp();
+  return wordsWhole;
+}
+
+bool TextLayout::Break(float maxWidth, std::size_t maxLines) {
   bool wordsWhole = true;
   lines.clear();
   Line line;
   // The line as it would be if it ended after its last whole word.
   Line toLastWord;
-  while (line.end < characters.size()) {
+  while (line.end < characters.size() && (maxLines == 0 || lines.size() <= maxLines)) {
     const Character& next = characters[line.end];
     const bool first = line.end == line.begin;
     const float width = line.width + next.advance;
@@ -260,8 +283,12 @@ bool TextLayout::Wrap(float maxWidth) {
   }
   lines.push_back(line);
   drawn.clear();
-  for (Line& each : lines) LineUp(each);
   return wordsWhole;
+}
+
+void TextLayout::LineUp() {
+  drawn.clear();
+  for (Line& line : lines) LineUp(line);
 }
 
 void TextLayout::LineUp(Line& line) {
@@ -298,8 +325,7 @@ void TextLayout::LineUp(Line& line) {
       ++stop;
     }
     const auto [low, high] = std::minmax(first, line.begin + order[stop - 1]);
-    for (const Glyph& glyph : runs[run].glyphs) {
-      if (glyph.character < low || glyph.character > high) continue;
+    for (const Glyph& glyph : GlyphsOf(runs[run], low, high)) {
       Character& owner = characters[glyph.character];
       if (std::isnan(owner.x)) owner.x = x;
       drawn.push_back({&glyph, x});

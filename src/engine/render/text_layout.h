@@ -66,6 +66,11 @@ struct TextLayout {
 
   /// Breaks the lines afresh, between words where it can; 0 is no limit. Returns false when it had to split a word.
   bool Wrap(float maxWidth);
+  /// The same, without placing the glyphs: enough for the lines and their widths, until `LineUp` is called. Past
+  /// `maxLines` lines it stops, leaving the rest of the text on one more line; 0 is no limit.
+  bool Break(float maxWidth, std::size_t maxLines = 0);
+  /// Places the glyphs of every line.
+  void LineUp();
   float Width() const;
   /// Where the caret stands on its line before the character, or after the last one for `characters.size()`.
   float CaretX(std::size_t character) const;

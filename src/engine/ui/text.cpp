@@ -31,14 +31,29 @@ float Depth(const TextLayout& layout, float lineSpacing) {
   return static_cast<float>(layout.lines.size() - 1) * lineSpacing * Font::kLineHeight;
 }
 
+/// More lines than fit in the height, at the size, so that breaking a text that is too long can stop there; 0 when
+/// the height sets no limit.
+std::size_t TooManyLines(const Fitting& fitting, float size) {
+  const float pitch = fitting.lineSpacing * Font::kLineHeight;
+  if (fitting.room.y <= 0 || pitch <= 0) return 0;
+  const float lines = (fitting.room.y / size - kInkHeight) / pitch + 1;
+  return lines < 0 ? 1 : static_cast<std::size_t>(lines) + 1;
+}
+
 /// Wraps the layout for the largest size that fits, and returns that size. A side of 0 sets no limit.
 float Fit(TextLayout& layout, const Fitting& fitting) {
   const Vec2 room = fitting.room;
+  // A long text may try every size down to the smallest: each size that is tried only breaks as many lines as it
+  // takes to tell that they do not fit, and only the size that is kept has its glyphs placed.
   for (float size = fitting.size;; size = std::max(size * kShrinkStep, fitting.minSize)) {
-    const bool wordsWhole = layout.Wrap(fitting.wrap ? room.x / size : 0);
+    const bool last = size <= fitting.minSize;
+    const bool wordsWhole = layout.Break(fitting.wrap ? room.x / size : 0, last ? 0 : TooManyLines(fitting, size));
     const bool narrowEnough = fitting.wrap ? wordsWhole : room.x <= 0 || layout.Width() * size <= room.x * 1.001f;
     const bool lowEnough = room.y <= 0 || (Depth(layout, fitting.lineSpacing) + kInkHeight) * size <= room.y;
-    if ((narrowEnough && lowEnough) || size <= fitting.minSize) return size;
+    if ((narrowEnough && lowEnough) || last) {
+      layout.LineUp();
+      return size;
+    }
   }
 }
 

@@ -34,6 +34,14 @@ class UIShop : public Component, public IPopUp {
   /// Binds the available offers and lays the page out.
   void Rebind();
   void PopIn();
+  /// Scrolls back from the bottom just far enough that the card that the awning cuts at the top of the view stands
+  /// whole, or at least its texts, as far as the coins' buttons stay in view.
+  void UncoverTopCard();
+  /// How far the content must move down for no text of the card to straddle the awning's edge, each coming to lie
+  /// below `top`.
+  static float UncoveringTexts(const Node& card, float edge, float top);
+  /// The lower edge of the lowest button of the coins, in the world.
+  float LowestCoinButton() const;
 
   Offers otherPacks;
   Offers coinPacks;
@@ -44,6 +52,8 @@ class UIShop : public Component, public IPopUp {
   Ref<Node> content;
   Ref<Node> shopTitle;
   Ref<Node> coinTitle;
+  /// The header's lower edge, which hangs over the top of the scroll area.
+  Ref<Node> awning;
   /// The close button and the backdrop, and the room for the tab bar.
   std::vector<Ref<Node>> popUpOnly;
   std::vector<Ref<Node>> pageOnly;
@@ -51,7 +61,7 @@ class UIShop : public Component, public IPopUp {
   std::vector<Section> sections;
 
   FIELDS(UIShop, (Component), otherPacks, coinPacks, iapScroller, scrollShop, otherShop, coinShop, content, shopTitle,
-         coinTitle, popUpOnly, pageOnly)
+         coinTitle, awning, popUpOnly, pageOnly)
 };
 
 }  // namespace zantrix

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/input.h"
+#include "level/connection/network_connection_checker.h"
 #include "level/end/win_lose_manager.h"
 #include "support/level_fixture.h"
 #include "support/levels.h"
@@ -103,6 +104,31 @@ TEST_F(BoardGestures, ABreakOrANewLevelEndsTheDrag) {
     EXPECT_TRUE(AtHome(1));
     EXPECT_EQ(Stacks(), "- - - - - - -");
   }
+}
+
+TEST_F(BoardGestures, APopUpOverTheBoardSendsTheCarriedStackHome) {
+  Play(Flower(""));
+  Deal({"Y", "B", "R"});
+  Carry(1, CellPoint(3));
+  ASSERT_EQ(Lit(), 3);
+  const Ref<UINetworkConnection> offline = PopUp::Get<UINetworkConnection>();
+  PopUp::Show(offline, UINetworkConnection::kLayer);
+  driver->Step(2);
+  EXPECT_EQ(Lit(), -1);
+  Move(*driver, CellPoint(0));
+  EXPECT_EQ(Lit(), -1) << "the stack follows the finger no more";
+  Release(*driver);
+  driver->Settle();
+  EXPECT_TRUE(AtHome(1));
+  EXPECT_EQ(Stacks(), "- - - - - - -");
+
+  // Once it is closed, the stack is carried and dropped as before.
+  PopUp::Hide(offline);
+  driver->Settle();
+  Carry(1, CellPoint(3));
+  Release(*driver);
+  driver->Settle();
+  EXPECT_EQ(Stacks(), "- - - B - - -");
 }
 
 TEST_F(BoardGestures, AWinPutsBackAtOnceWhatIsHeld) {

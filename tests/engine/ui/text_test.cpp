@@ -194,5 +194,41 @@ TEST_F(TextTest, AlignsItsLinesAndMeasuresThemForAWidth) {
   EXPECT_NEAR(lines[0].min.y, -80, 0.01f);
 }
 
+TEST_F(TextTest, ALongNoticeIsWrappedWholeAndEachGlyphDrawnOnce) {
+  std::string notice;
+  for (int i = 0; notice.size() < 20'000; ++i) {
+    notice += std::array<std::string_view, 6>{
+        "Collect your rewards ", "שָׁלוֹם עולם ", "中文字幕。", "مَرْحَبًا ", "कि ", "(1) — "}[i % 6];
+  }
+  // However the lines fall, each glyph of a character on a line is drawn once, on that line. The spaces where a line
+  // breaks are on none.
+  TextLayout layout(notice, false);
+  for (const float width : {0.0f, 3.0f, 11.5f, 40.0f}) {
+    layout.Wrap(width);
+    std::vector<int> lineOf(layout.characters.size(), -1);
+    for (int line = 0; const TextLayout::Line& each : layout.lines) {
+      std::fill(lineOf.begin() + each.begin, lineOf.begin() + each.end, line++);
+    }
+    std::size_t shown = 0;
+    for (const TextLayout::Run& run : layout.runs) {
+      shown += std::ranges::count_if(run.glyphs, [&](const auto& glyph) { return lineOf[glyph.character] >= 0; });
+    }
+    EXPECT_EQ(layout.drawn.size(), shown) << width;
+    for (int line = 0; const TextLayout::Line& each : layout.lines) {
+      for (std::size_t i = each.drawnBegin; i < each.drawnEnd; ++i) {
+        ASSERT_EQ(lineOf[layout.drawn[i].glyph->character], line) << width;
+      }
+      ++line;
+    }
+  }
+
+  // Best fit gives up at the minimum, with every line broken and its glyphs placed.
+  Text& text = Make("size: 46, minSize: 23, wrap: true", {800, 600});
+  text.SetText(notice);
+  EXPECT_EQ(text.FittedSize(), 23);
+  layout.Wrap(800.0f / 23);
+  EXPECT_EQ(text.Lines().size(), layout.lines.size());
+}
+
 }  // namespace
 }  // namespace engine

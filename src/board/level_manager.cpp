@@ -10,12 +10,15 @@
 #include "framework/widgets/block_ui.h"
 #include "level/ads/ads_manager.h"
 #include "level/score/target_bar.h"
+#include "player/user_data_manager.h"
 #include "sdk/analytics/firebase.h"
 #include "sdk/analytics/statforge.h"
 #include "sdk/config/game_configs.h"
 
 namespace zantrix {
 namespace {
+
+constexpr auto kLostLevelNews = "Your level in progress was damaged";
 
 void LogLevelStart(int level) {
   Log::Info("Level {} is loaded.", level);
@@ -105,6 +108,7 @@ std::optional<Level::Saved> LevelManager::ReadSaved() const {
     return Resource<std::optional<Level::Saved>>::LoadAndDeserialize(SaveKey(), std::nullopt);
   } catch (const DataError& error) {
     Log::Error("The saved level {} cannot be read ({}): it begins afresh", currentLevelIndex, error.what());
+    UserDataManager::Instance().TellOfLoss(kLostLevelNews);
     return std::nullopt;
   }
 }

@@ -31,6 +31,9 @@ class UserDataManager : public Singleton<UserDataManager> {
   /// A killed game keeps all or nothing of what `change` saves, of the record and in the `KeyValueStore`. The server
   /// hears of it only afterwards, since its copy would otherwise bring a part back.
   void SaveAsOne(const std::function<void()>& change);
+  /// Tells the player once, as soon as they can see it, that something kept on the device was lost: `news` says what,
+  /// in their words. News that comes while other news waits is only logged, since the first says enough.
+  void TellOfLoss(std::string_view news);
 
   /// The server has accepted a login since this manager was made.
   bool LoginSuccess() const { return loginSuccess; }
@@ -69,8 +72,7 @@ class UserDataManager : public Singleton<UserDataManager> {
   /// Tells the SDK, for its logs, which account the record now belongs to. An account that is being replaced stays
   /// named until the new one has its number.
   void PublishAccountNumber();
-  /// Tells the player once, where they can see it, that the stored record was lost or that it does not reach the
-  /// disk.
+  /// Tells the player once, where they can see it, what was found lost or that the record does not reach the disk.
   void WarnIfUnsaved();
 
   /// Loaded on first use, which may come before this component's turn to wake.
@@ -80,8 +82,8 @@ class UserDataManager : public Singleton<UserDataManager> {
   bool hasChange = false;
   bool savingAsOne = false;
   bool warnedOfUnsaved = false;
-  /// The file that held the record was damaged, and the record is new.
-  bool lostRecord = false;
+  /// What was found lost and is not told yet; empty when nothing was.
+  std::string lostNews;
   int publishedAccount = 0;
   std::string firstScene;
 

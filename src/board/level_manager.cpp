@@ -109,6 +109,8 @@ std::optional<Level::Saved> LevelManager::ReadSaved() const {
   } catch (const DataError& error) {
     Log::Error("The saved level {} cannot be read ({}): it begins afresh", currentLevelIndex, error.what());
     UserDataManager::Instance().TellOfLoss(kLostLevelNews);
+    // It would be found again, and told of again, each time until the level is next saved.
+    Preferences::Delete(SaveKey());
     return std::nullopt;
   }
 }

@@ -59,6 +59,7 @@ void UserDataManager::WarnIfUnsaved() {
   if (firstScene.empty() || Scenes::Current() == firstScene || Scenes::Loading()) return;
   if (!lostNews.empty()) {
     NotiPopUp::Flash(std::exchange(lostNews, {}), kWarningSeconds);
+    KeyValueStore::Delete(keyUntoldLoss);
   } else if (!warnedOfUnsaved && !KeyValueStore::Keeps()) {
     warnedOfUnsaved = true;
     NotiPopUp::Flash(kUnsavedWarning, kWarningSeconds);
@@ -68,6 +69,7 @@ void UserDataManager::WarnIfUnsaved() {
 void UserDataManager::TellOfLoss(std::string_view news) {
   if (!lostNews.empty()) return Log::Info("Not told as well: \"{}\"", news);
   lostNews = news;
+  KeyValueStore::Set(keyUntoldLoss, lostNews);
   WarnIfUnsaved();
 }
 
@@ -123,6 +125,7 @@ std::string UserDataManager::DeviceUniqueIdentifier() {
 }
 
 void UserDataManager::Load() {
+  lostNews = KeyValueStore::Get(keyUntoldLoss).value_or("");
   if (!StoredRecord::Exists()) {
     if (KeyValueStore::LostSome() || StoredRecord::Emptied()) TellOfLoss(kLostWarning);
     clientData = NewUserRecord();

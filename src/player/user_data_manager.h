@@ -17,6 +17,8 @@ class UserDataManager : public Singleton<UserDataManager> {
   static constexpr std::string_view keyClientData = "keyClientData";
   /// Where the SDK's data pool holds the account number.
   static constexpr std::string_view ServerAccountIdKey = "server_account_id";
+  /// The store key of the news of a loss that the player has not seen yet, which must outlive a kill.
+  static constexpr std::string_view keyUntoldLoss = "keyUntoldLoss";
 
   /// The record should go to the server now. The server link sends it when it has a session.
   static inline Event<const ClientData&> OnUpdateDataToServer;
@@ -32,7 +34,8 @@ class UserDataManager : public Singleton<UserDataManager> {
   /// hears of it only afterwards, since its copy would otherwise bring a part back.
   void SaveAsOne(const std::function<void()>& change);
   /// Tells the player once, as soon as they can see it, that something kept on the device was lost: `news` says what,
-  /// in their words. News that comes while other news waits is only logged, since the first says enough.
+  /// in their words. It is stored until then, since what was lost may be saved over before. News that comes while
+  /// other news waits is only logged, since the first says enough.
   void TellOfLoss(std::string_view news);
 
   /// The server has accepted a login since this manager was made.

@@ -182,13 +182,21 @@ TEST_P(DamagedData, KeepsWhatCanBeReadAndTellsOfTheRest) {
   } else {
     driver->CrashAndRestart();
   }
-  if (damage.told == kLevelLost) GoToLevel(*driver, kLevel);
+  const bool inLevel = damage.told == kLevelLost;
+  if (inLevel) {
+    GoToLevel(*driver, kLevel);
+  } else {
+    // Killed as it starts: the loss is found and may be saved over already, but the player has not seen the news.
+    ASSERT_EQ(FindWidget(damage.told ? damage.told : "?"), std::nullopt);
+    driver->CrashAndRestart();
+  }
   EXPECT_EQ(Told(), damage.told ? damage.told : "");
   EXPECT_EQ(Holdings::Now(), damage.kept);
   EXPECT_EQ(Database::SwapAmount(), swaps);
 
   driver->Settle();
   driver->CrashAndRestart();
+  if (inLevel) GoToLevel(*driver, kLevel);
   EXPECT_EQ(Told(), "") << "at the second start";
   EXPECT_EQ(Holdings::Now(), damage.kept) << "at the second start";
 }

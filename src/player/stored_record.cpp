@@ -1,6 +1,9 @@
 #include "player/stored_record.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 

@@ -21,6 +21,8 @@
 namespace zantrix {
 namespace {
 
+constexpr auto kLostLevelNews = "Your level in progress was damaged";
+
 void LogLevelStart(int level) {
   Log::Info("Level {} is loaded.", level);
   const std::string number = std::to_string(level);
@@ -114,6 +116,9 @@ std::optional<Level::Saved> LevelManager::ReadSaved() const {
     return Resource<std::optional<Level::Saved>>::LoadAndDeserialize(SaveKey(), std::nullopt);
   } catch (const DataError& error) {
     Log::Error("The saved level {} cannot be read ({}): it begins afresh", currentLevelIndex, error.what());
+    UserDataManager::Instance().TellOfLoss(kLostLevelNews);
+    // It would be found again, and told of again, each time until the level is next saved.
+    Preferences::Delete(SaveKey());
     return std::nullopt;
   }
 }

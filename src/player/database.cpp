@@ -1,6 +1,8 @@
 #include "player/database.h"
 
 #include <algorithm>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "framework/resource.h"
@@ -22,12 +24,26 @@ void Store(T GameData::*field, T value) {
   Database::SaveDataToServer();
 }
 
-/// A field, after moving into it the value that an earlier build kept under `key`.
+/// The whole number that an earlier build kept under `key`; empty when the value there is something else.
+std::optional<int> OldNumber(std::string_view key) {
+  // Only a value that cannot be read gives back the fallback it is asked with, whichever that is.
+  const int number = Preferences::GetInt(key, 0);
+  if (number != Preferences::GetInt(key, 1)) return std::nullopt;
+  return number;
+}
+
+/// A field, after moving into it the value that an earlier build kept under `key`. A value that cannot be read, or a
+/// count below none, would cost the player what the record holds: it is dropped and the record's value kept.
 template <class T>
 T Migrated(T GameData::*field, std::string_view key) {
   if (Preferences::Has(key)) {
-    // The key goes last, so that a process killed in between has lost nothing.
-    Store(field, Resource<T>::Load(key, T{}));
+    const std::optional<int> number = OldNumber(key);
+    if (number && (std::is_same_v<T, bool> || *number >= 0)) {
+      // The key goes last, so that a process killed in between has lost nothing.
+      Store(field, static_cast<T>(*number));
+    } else {
+      Log::Warning("An earlier build's \"{}\" cannot be taken over, and the saved game keeps its own value", key);
+    }
     Preferences::Delete(key);
   }
   return Progress().*field;

@@ -1,5 +1,10 @@
 #include "player/stored_record.h"
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/device/key_value_store.h"
@@ -9,7 +14,10 @@
 namespace zantrix {
 namespace {
 
-std::string StoredText() { return KeyValueStore::Get(UserDataManager::keyClientData).value_or(""); }
+/// A count that the game only ever adds to and spends from.
+constexpr int kFewest = 0;
+
+std::optional<std::string> StoredText() { return KeyValueStore::Get(UserDataManager::keyClientData); }
 
 /// Returns the key, which is never one that holds another text.
 std::string BackUp(const std::string& text) {
@@ -21,16 +29,66 @@ std::string BackUp(const std::string& text) {
   }
 }
 
+/// A text that parses but holds nothing of a record is as empty as no text.
+bool HoldsSomeOfTheRecord(const Json& document) {
+  bool some = false;
+  ClientData probe;
+  RecordOf<ClientData>().ForEachField(
+      &probe, [&](std::string_view name, const Type&, void*) { some = some || document.contains(name); });
+  return some;
+}
+
+void Clamp(int& value, int lowest, int highest, std::string_view name) {
+  const int kept = std::clamp(value, lowest, highest);
+  if (kept == value) return;
+  Log::Warning("The saved game's {} was {}, which the game never keeps: it is taken as {}", name, value, kept);
+  value = kept;
+}
+
+/// Brings the values that a damaged or edited text may hold into the ranges that play keeps them in. A level may pass
+/// the last built-in one, which is played again or comes from the server, so it has no upper bound.
+void KeepInRange(GameData& progress) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  Clamp(progress.level, 1, kMost, "level");
+  Clamp(progress.heartData.heartCount, kFewest, HeartData::HeartMaxCount, "heartCount");
+  const std::pair<int*, std::string_view> counts[] = {
+      {&progress.coin, "coin"},
+      {&progress.hammer, "hammer"},
+      {&progress.swap, "swap"},
+      {&progress.refresh, "refresh"},
+      {&progress.spinCount, "spinCount"},
+      {&progress.winCount, "winCount"},
+      {&progress.currentStar, "currentStar"},
+      {&progress.playerPiggyBankData.storedCoin, "storedCoin"},
+      {&progress.playerDailyTaskData.useItemHammer, "useItemHammer"},
+      {&progress.playerDailyTaskData.useItemSwap, "useItemSwap"},
+      {&progress.playerDailyTaskData.useItemRefresh, "useItemRefresh"},
+  };
+  for (const auto& [count, name] : counts) Clamp(*count, kFewest, kMost, name);
+}
+
 }  // namespace
 
-bool StoredRecord::Exists() { return !StoredText().empty(); }
+bool StoredRecord::Exists() { return !StoredText().value_or("").empty(); }
 
-std::optional<ClientData> StoredRecord::Read() {
-  const std::string text = StoredText();
+bool StoredRecord::Emptied() { return StoredText() == ""; }
+
+std::optional<ClientData> StoredRecord::Read(bool& lostSome) {
+  const std::string text = StoredText().value_or("");
+  lostSome = false;
   try {
     const Json document = ParseJson(text);
-    if (document.is_null()) throw DataError("the document is null");
-    return FromJson<ClientData>(document);
+    if (!document.is_object()) throw DataError(fmt::format("the document is {}", document.type_name()));
+    if (!HoldsSomeOfTheRecord(document)) throw DataError("the document holds nothing of a record");
+    std::vector<std::string> lost;
+    ClientData record = FromJsonKeeping<ClientData>(document, lost);
+    if (!lost.empty()) {
+      lostSome = true;
+      Log::Error("The saved game is damaged: it is kept as \"{}\", and all of it is taken but {}", BackUp(text),
+                 fmt::join(lost, "; "));
+    }
+    KeepInRange(record.gameData);
+    return record;
   } catch (const DataError& error) {
     Log::Error("The saved game cannot be read ({}): it is kept as \"{}\" and a new one begins", error.what(),
                BackUp(text));

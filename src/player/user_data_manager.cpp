@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scenes.h"
 #include "engine/device/key_value_store.h"
+#include "engine/device/preferences.h"
 #include "framework/popups/noti_popup.h"
 #include "player/current_facts.h"
 #include "player/stored_record.h"
@@ -23,6 +24,8 @@ constexpr std::size_t kShortestDeviceId = 4;
 constexpr float kWarningSeconds = 4;
 constexpr auto kUnsavedWarning = "Your progress cannot be saved";
 constexpr auto kLostWarning = "Your saved game was damaged";
+constexpr auto kPartLostWarning = "Part of your saved game was damaged";
+constexpr auto kSettingsLostWarning = "Some of your settings were lost";
 
 std::string RandomDisplayName() {
   std::string name = "Player_";
@@ -54,12 +57,20 @@ void UserDataManager::OnCreate() {
 
 void UserDataManager::WarnIfUnsaved() {
   if (firstScene.empty() || Scenes::Current() == firstScene || Scenes::Loading()) return;
-  if (std::exchange(lostRecord, false)) {
-    NotiPopUp::Flash(kLostWarning, kWarningSeconds);
+  if (!lostNews.empty()) {
+    NotiPopUp::Flash(std::exchange(lostNews, {}), kWarningSeconds);
+    KeyValueStore::Delete(keyUntoldLoss);
   } else if (!warnedOfUnsaved && !KeyValueStore::Keeps()) {
     warnedOfUnsaved = true;
     NotiPopUp::Flash(kUnsavedWarning, kWarningSeconds);
   }
+}
+
+void UserDataManager::TellOfLoss(std::string_view news) {
+  if (!lostNews.empty()) return Log::Info("Not told as well: \"{}\"", news);
+  lostNews = news;
+  KeyValueStore::Set(keyUntoldLoss, lostNews);
+  WarnIfUnsaved();
 }
 
 void UserDataManager::OnStart() {
@@ -122,16 +133,23 @@ std::string UserDataManager::DeviceUniqueIdentifier() {
 }
 
 void UserDataManager::Load() {
+  lostNews = KeyValueStore::Get(keyUntoldLoss).value_or("");
   if (!StoredRecord::Exists()) {
-    lostRecord = KeyValueStore::LostSome();
+    if (KeyValueStore::LostSome() || StoredRecord::Emptied()) TellOfLoss(kLostWarning);
     clientData = NewUserRecord();
-    return SaveDataToLocal(true);
+    SaveDataToLocal(true);
+  } else {
+    bool lostSome = false;
+    clientData = StoredRecord::Read(lostSome);
+    if (!clientData) {
+      TellOfLoss(kLostWarning);
+      clientData = NewUserRecord();
+    } else if (lostSome) {
+      TellOfLoss(kPartLostWarning);
+    }
   }
-  clientData = StoredRecord::Read();
-  if (!clientData) {
-    lostRecord = true;
-    clientData = NewUserRecord();
-  }
+  // The level in progress, the settings and what has been shown are kept there.
+  if (Preferences::LostSome()) TellOfLoss(kSettingsLostWarning);
 }
 
 void UserDataManager::Repair() {

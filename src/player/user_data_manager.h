@@ -17,6 +17,8 @@ class UserDataManager : public Singleton<UserDataManager> {
   static constexpr std::string_view keyClientData = "keyClientData";
   /// Where the SDK's data pool holds the account number.
   static constexpr std::string_view ServerAccountIdKey = "server_account_id";
+  /// The store key of the news of a loss that the player has not seen yet, which must outlive a kill.
+  static constexpr std::string_view keyUntoldLoss = "keyUntoldLoss";
 
   /// The record should go to the server now. The server link sends it when it has a session.
   static inline Event<const ClientData&> OnUpdateDataToServer;
@@ -33,6 +35,10 @@ class UserDataManager : public Singleton<UserDataManager> {
   /// back. When `change` throws, nothing of it is kept, on disk or in memory, the record included, and the exception
   /// goes on to the caller.
   void SaveAsOne(const std::function<void()>& change);
+  /// Tells the player once, as soon as they can see it, that something kept on the device was lost: `news` says what,
+  /// in their words. It is stored until then, since what was lost may be saved over before. News that comes while
+  /// other news waits is only logged, since the first says enough.
+  void TellOfLoss(std::string_view news);
 
   /// The server has accepted a login since this manager was made.
   bool LoginSuccess() const { return loginSuccess; }
@@ -71,8 +77,7 @@ class UserDataManager : public Singleton<UserDataManager> {
   /// Tells the SDK, for its logs, which account the record now belongs to. An account that is being replaced stays
   /// named until the new one has its number.
   void PublishAccountNumber();
-  /// Tells the player once, where they can see it, that the stored record was lost or that it does not reach the
-  /// disk.
+  /// Tells the player once, where they can see it, what was found lost or that the record does not reach the disk.
   void WarnIfUnsaved();
 
   /// Loaded on first use, which may come before this component's turn to wake.
@@ -82,8 +87,8 @@ class UserDataManager : public Singleton<UserDataManager> {
   bool hasChange = false;
   bool savingAsOne = false;
   bool warnedOfUnsaved = false;
-  /// The file that held the record was damaged, and the record is new.
-  bool lostRecord = false;
+  /// What was found lost and is not told yet; empty when nothing was.
+  std::string lostNews;
   int publishedAccount = 0;
   std::string firstScene;
 

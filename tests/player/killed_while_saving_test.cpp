@@ -50,8 +50,9 @@ TEST(KilledWhileSaving, LeavesTheLastSavedRecordOrTheNextWhole) {
     waitpid(child, nullptr, 0);
 
     if (lastSaved == 0) continue;
-    const std::optional<ClientData> found = StoredRecord::Read();
-    ASSERT_TRUE(found) << "round " << round;
+    bool lostSome = true;
+    const std::optional<ClientData> found = StoredRecord::Read(lostSome);
+    ASSERT_TRUE(found && !lostSome) << "round " << round;
     EXPECT_TRUE(found->sequence == lastSaved || found->sequence == lastSaved + 1) << "round " << round;
     const ClientData expected = NumberedRecord(found->sequence);
     EXPECT_EQ(found->gameData.coin, expected.gameData.coin);

@@ -13,6 +13,7 @@ platform::Store::Space File() { return SavedData::Preferences(); }
 
 bool Preferences::Has(std::string_view key) { return File().Has(key); }
 void Preferences::Delete(std::string_view key) { File().Delete(key); }
+bool Preferences::LostSome() { return File().LostSome(); }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
   const auto number = File().Get<std::int64_t>(key);

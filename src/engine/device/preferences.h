@@ -18,6 +18,8 @@ class Preferences {
 
   static bool Has(std::string_view key);
   static void Delete(std::string_view key);
+  /// Whether the file was found damaged, so that some values may be gone.
+  static bool LostSome();
 
   static int GetInt(std::string_view key, int fallback = 0);
   static void SetInt(std::string_view key, int value);

@@ -1,5 +1,6 @@
 #include "engine/reflect/json.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -77,6 +78,44 @@ void ReadFields(const RecordType& type, void* record, const Json& json) {
       ReadJson(fieldType, field, *entry);
     } catch (const DataError& error) {
       throw DataError(fmt::format("{}: {}", name, error.what()));
+    }
+  });
+}
+
+/// Keys of `json` that no field of `type` reads, when a field's key is missing too.
+void NoteStrangers(const RecordType& type, void* record, const Json& json, const std::string& path,
+                   std::vector<std::string>& lost) {
+  std::vector<std::string_view> known;
+  bool missing = false;
+  type.ForEachField(record, [&](std::string_view name, const Type&, void*) {
+    known.push_back(name);
+    missing = missing || !json.contains(name);
+  });
+  if (!missing) return;
+  for (const auto& entry : json.items()) {
+    if (std::ranges::find(known, entry.key()) != known.end() || entry.key() == kTypeKey) continue;
+    lost.push_back(fmt::format("{}{}: not a known key, where a known one is missing", path, entry.key()));
+  }
+}
+
+void ReadFieldsKeeping(const RecordType& type, void* record, const void* before, const Json& json,
+                       const std::string& path, std::vector<std::string>& lost) {
+  Expect(json.is_object(), "an object", json);
+  NoteStrangers(type, record, json, path, lost);
+  type.ForEachField(record, [&](std::string_view name, const Type& fieldType, void* field) {
+    const auto entry = json.find(name);
+    if (entry == json.end()) return;
+    const void* old = type.FindField(const_cast<void*>(before), name)->value;
+    const std::string fieldPath = fmt::format("{}{}", path, name);
+    if (fieldType.kind == Kind::Record && entry->is_object()) {
+      return ReadFieldsKeeping(fieldType.As<RecordType>(), field, old, *entry, fieldPath + ".", lost);
+    }
+    try {
+      ReadJson(fieldType, field, *entry);
+    } catch (const DataError& error) {
+      // A list or a map may be half read.
+      CopyValue(fieldType, field, old);
+      lost.push_back(fmt::format("{}: {}", fieldPath, error.what()));
     }
   });
 }
@@ -179,6 +218,12 @@ void ReadJson(const Type& type, void* value, const Json& json) {
     default:
       return ReadLeaf(type, value, json);
   }
+}
+
+std::vector<std::string> ReadJsonKeeping(const RecordType& type, void* value, const void* before, const Json& json) {
+  std::vector<std::string> lost;
+  ReadFieldsKeeping(type, value, before, json, "", lost);
+  return lost;
 }
 
 std::string WriteJsonText(const Type& type, const void* value) { return DumpJson(WriteJson(type, value)); }

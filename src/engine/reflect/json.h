@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/reflect/type_of.h"
 
@@ -18,6 +19,11 @@ namespace engine {
 
 Json WriteJson(const Type& type, const void* value);
 void ReadJson(const Type& type, void* value, const Json& json);
+/// Reads a record as `ReadJson` does, except that a field that does not read, at any depth, is put back as it is in
+/// `before`, a record of the same type, and is named in what is returned with the reason: "gameData.coin: ...". So is
+/// a key that the record does not know where one that it knows is missing, which is how a damaged name looks. A value
+/// that is not an object still throws `DataError`. For stored data, where one damaged value must not cost the rest.
+std::vector<std::string> ReadJsonKeeping(const RecordType& type, void* value, const void* before, const Json& json);
 std::string WriteJsonText(const Type& type, const void* value);
 void ReadJsonText(const Type& type, void* value, std::string_view text);
 
@@ -35,6 +41,15 @@ template <class T>
 T FromJsonText(std::string_view text) {
   T value{};
   ReadJsonText(TypeOf<T>(), &value, text);
+  return value;
+}
+
+/// What could be read of `json`, with defaults for the rest, and what could not; see `ReadJsonKeeping`.
+template <class T>
+T FromJsonKeeping(const Json& json, std::vector<std::string>& lost) {
+  T value{};
+  const T before = value;
+  lost = ReadJsonKeeping(TypeOf<T>().template As<RecordType>(), &value, &before, json);
   return value;
 }
 

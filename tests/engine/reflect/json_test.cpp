@@ -1,5 +1,6 @@
 #include "engine/reflect/json.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/fault.h"
@@ -63,6 +64,34 @@ TEST(FieldJson, RefusesWhatDoesNotFit) {
       std::string(100000, '[') + std::string(100000, ']'),
   };
   for (const std::string& text : texts) EXPECT_THROW(FromJsonText<Zoo>(text), DataError) << text.substr(0, 50);
+}
+
+struct Park {
+  int gates = 2;
+  Zoo zoo;
+  std::vector<int> paths = {1};
+
+  FIELDS(Park, (), gates, zoo, paths)
+};
+
+TEST(FieldJson, KeepingTakesEveryFieldThatReadsAndPutsBackTheRest) {
+  std::vector<std::string> lost;
+  const auto park = FromJsonKeeping<Park>(ParseJson(R"({"gates": 1.5, "paths": [4, "x"], "extra": 1,
+      "zoo": {"price$": 3, "keepers": "x", "template": "big", "pens": {"1": [{"legs": 2}, {"legs": []}]}}})"),
+                                          lost);
+  EXPECT_EQ(park.gates, 2);
+  EXPECT_EQ(park.paths, std::vector{1}) << "a list is not left half read";
+  EXPECT_EQ(park.zoo.price, 3);
+  EXPECT_EQ(park.zoo.template_, "big");
+  EXPECT_EQ(park.zoo.keepers, 1);
+  EXPECT_TRUE(park.zoo.pens.empty());
+  EXPECT_THAT(lost, testing::ElementsAre(testing::StartsWith("gates: "), testing::StartsWith("zoo.keepers: "),
+                                         testing::StartsWith("zoo.pens: "), testing::StartsWith("paths: ")));
+
+  // A damaged name leaves a key that is not known where a known one is missing; a key that is only extra is fine.
+  FromJsonKeeping<Park>(ParseJson(R"({"gatez": 1, "zoo": {"keeperz": 3}, "paths": []})"), lost);
+  EXPECT_THAT(lost, testing::ElementsAre(testing::StartsWith("gatez: "), testing::StartsWith("zoo.keeperz: ")));
+  EXPECT_THROW(FromJsonKeeping<Park>(ParseJson("[]"), lost), DataError);
 }
 
 }  // namespace

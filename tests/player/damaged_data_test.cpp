@@ -1,0 +1,211 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "drive/board.h"
+#include "drive/temporary_folder.h"
+#include "drive/widgets.h"
+#include "engine/device/device.h"
+#include "engine/device/key_value_store.h"
+#include "engine/device/preferences.h"
+#include "engine/reflect/json.h"
+#include "platform/files.h"
+#include "player/database.h"
+#include "player/stored_record.h"
+#include "player/user_data_manager.h"
+#include "support/fixtures.h"
+
+namespace zantrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto kPartLost = "Part of your saved game was damaged";
+constexpr auto kAllLost = "Your saved game was damaged";
+constexpr auto kSettingsLost = "Some of your settings were lost";
+constexpr auto kLevelLost = "Your level in progress was damaged";
+constexpr int kLevel = 30;
+
+/// What the player holds before the damage.
+struct Holdings {
+  int level = kLevel;
+  int coin = 777;
+  int hammer = 5;
+  int hearts = HeartData::HeartMaxCount;
+
+  static Holdings Now() {
+    // The level as the record holds it, which the getter would hide below the first.
+    return {UserDataManager::Instance().Record().gameData.level, Database::Coin(), Database::HammerAmount(),
+            Database::HeartData().heartCount};
+  }
+  bool operator==(const Holdings&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const Holdings& held) {
+    return out << "level " << held.level << ", " << held.coin << " coins, " << held.hammer << " hammers, "
+               << held.hearts << " lives";
+  }
+};
+
+/// One way in which a disk or an old build damages what is stored.
+struct Damage {
+  std::string_view name;
+  /// Run in the game, which is then killed. Null for none.
+  std::function<void(Driver&)> inGame;
+  /// Run on the data folder once the game has stopped. Null for none.
+  std::function<void(const fs::path& folder)> onDisk;
+  /// What the player is told; null when nothing was lost.
+  const char* told;
+  Holdings kept;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+std::string StoredText() { return KeyValueStore::Get(UserDataManager::keyClientData).value(); }
+void StoreText(std::string text) { KeyValueStore::Set(UserDataManager::keyClientData, std::move(text)); }
+
+/// Changes the stored record's game data.
+std::function<void(Driver&)> Edit(std::function<void(Json& progress)> edit) {
+  return [edit](Driver&) {
+    Json record = ParseJson(StoredText());
+    edit(record["gameData"]);
+    StoreText(record.dump());
+  };
+}
+
+/// Replaces the first `from` in the stored text with `to`, keeping its length.
+std::function<void(Driver&)> Replace(std::string from, std::string to) {
+  return [from, to](Driver&) {
+    std::string text = StoredText();
+    text.replace(text.find(from), from.size(), to);
+    StoreText(text);
+  };
+}
+
+/// Plays the level so that it is saved in progress, and damages what was saved.
+void DamageTheLevelInProgress(Driver& driver) {
+  GoToLevel(driver, kLevel);
+  driver.Pause();
+  driver.Resume();
+  const std::string key = "key_config_0.0.1_app_" + Device::AppVersion() + "_level_" + std::to_string(kLevel);
+  ASSERT_TRUE(Preferences::GetBytes(key));
+  Preferences::SetBytes(key, {1, 2, 3});
+}
+
+const Damage kDamages[] = {
+    {"a coin count with a fraction",
+     Edit([](Json& progress) { progress["coin"] = 777.5; }),
+     {},
+     kPartLost,
+     {.coin = 0}},
+    {"a coin count too large", Edit([](Json& progress) { progress["coin"] = 1e12; }), {}, kPartLost, {.coin = 0}},
+    {"a power-up count that is no number",
+     Edit([](Json& progress) { progress["hammer"] = "many"; }),
+     {},
+     kPartLost,
+     {.hammer = 2}},
+    {"lives that are no object", Edit([](Json& progress) { progress["heartData"] = 3; }), {}, kPartLost, {}},
+    {"a byte changed in a key", Replace("\"coin\"", "\"coij\""), {}, kPartLost, {.coin = 0}},
+    {"a coin count in quotes", Edit([](Json& progress) { progress["coin"] = "777"; }), {}, nullptr, {}},
+    {"coins below none", Edit([](Json& progress) { progress["coin"] = -50; }), {}, nullptr, {.coin = 0}},
+    {"a level below the first", Edit([](Json& progress) { progress["level"] = -3; }), {}, nullptr, {.level = 1}},
+    {"more lives than the most",
+     Edit([](Json& progress) { progress["heartData"]["heartCount"] = 99; }),
+     {},
+     nullptr,
+     {.hearts = 5}},
+    {"a byte changed so that nothing parses",
+     Replace("\"coin\":", "\"coin\";"),
+     {},
+     kAllLost,
+     {.level = 1, .coin = 0, .hammer = 2, .hearts = 5}},
+    {"an empty record",
+     [](Driver&) { StoreText(""); },
+     {},
+     kAllLost,
+     {.level = 1, .coin = 0, .hammer = 2, .hearts = 5}},
+    {"an empty object",
+     [](Driver&) { StoreText("{}"); },
+     {},
+     kAllLost,
+     {.level = 1, .coin = 0, .hammer = 2, .hearts = 5}},
+    {"an old build's count that cannot be read",
+     [](Driver&) { Preferences::SetString("Zantrix.Runtime.DestroyAllStackInTile", "abc"); },
+     {},
+     nullptr,
+     {}},
+    {"an old build's count below none",
+     [](Driver&) { Preferences::SetInt("Zantrix.Runtime.SwapStackInTile", -4); },
+     {},
+     nullptr,
+     {}},
+    {"a damaged preferences file",
+     {},
+     [](const fs::path& folder) { platform::Files::Replace(folder / "preferences.db", std::string(8192, '?')); },
+     kSettingsLost,
+     {}},
+    {"a level in progress that cannot be read", DamageTheLevelInProgress, {}, kLevelLost, {}},
+};
+
+class DamagedData : public GameTest, public testing::WithParamInterface<Damage> {
+ protected:
+  /// The news of a loss that the player sees within a few seconds; empty for none.
+  std::string Told() {
+    std::string told;
+    driver->WaitUntil(
+        [&] {
+          for (const char* news : {kPartLost, kAllLost, kSettingsLost, kLevelLost}) {
+            if (FindWidget(news)) told = news;
+          }
+          return !told.empty();
+        },
+        kSecondsToTell);
+    return told;
+  }
+
+  static constexpr float kSecondsToTell = 3;
+};
+
+TEST_P(DamagedData, KeepsWhatCanBeReadAndTellsOfTheRest) {
+  const Damage& damage = GetParam();
+  const TemporaryFolder folder;
+  options.application.launch.dataFolder = folder.Path();
+  Start();
+  const Holdings before;
+  Database::SetLevel(before.level);
+  Database::SetCoin(before.coin);
+  Database::SetHammerAmount(before.hammer);
+  const int swaps = Database::SwapAmount();
+
+  if (damage.inGame) damage.inGame(*driver);
+  if (damage.onDisk) {
+    driver.reset();
+    damage.onDisk(folder.Path());
+    driver.emplace(options);
+  } else {
+    driver->CrashAndRestart();
+  }
+  const bool inLevel = damage.told == kLevelLost;
+  if (inLevel) {
+    GoToLevel(*driver, kLevel);
+  } else {
+    // Killed as it starts: the loss is found and may be saved over already, but the player has not seen the news.
+    ASSERT_EQ(FindWidget(damage.told ? damage.told : "?"), std::nullopt);
+    driver->CrashAndRestart();
+  }
+  EXPECT_EQ(Told(), damage.told ? damage.told : "");
+  EXPECT_EQ(Holdings::Now(), damage.kept);
+  EXPECT_EQ(Database::SwapAmount(), swaps);
+
+  driver->Settle();
+  driver->CrashAndRestart();
+  if (inLevel) GoToLevel(*driver, kLevel);
+  EXPECT_EQ(Told(), "") << "at the second start";
+  EXPECT_EQ(Holdings::Now(), damage.kept) << "at the second start";
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedData, testing::ValuesIn(kDamages), [](const auto& row) {
+  std::string name;
+  for (const char character : row.param.name) name += std::isalnum(character) ? character : '_';
+  return name;
+});
+
+}  // namespace
+}  // namespace zantrix

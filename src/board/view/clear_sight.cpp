@@ -2,11 +2,14 @@
 
 #include "board/board_entity.h"
 #include "board/level_manager.h"
+#include "board/tray/bounding_box.h"
+#include "board/tray/spawner_entity.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "level/power_ups/power_up_manager.h"
 
 namespace zantrix {
 namespace {
@@ -103,45 +106,88 @@ std::vector<Vec3> ClearSight::Marks(const TileEntity& cell) {
   return marks;
 }
 
+/// A stack carried from the tray, or on its way back there, or a power-up that waits for the stack that it acts on.
+bool ClearSight::Aiming() {
+  const Ref<LevelManager> level = LevelManager::Instance();
+  if (!level) return false;
+  if (const Ref<SpawnerEntity> tray = level->GetSpawnerEntity()) {
+    for (const auto& slot : tray->BoundingBoxes()) {
+      if (slot && !slot->Empty() && slot->GetNode().LocalPosition() != slot->OriginLocalPosition()) return true;
+    }
+  }
+  const Ref<PowerUpManager> powerUps = PowerUpManager::Instance();
+  return powerUps && powerUps->Current();
+}
+
+ClearSight::View ClearSight::Seen() const {
+  View view{.camera = camera->GetNode().WorldMatrix(), .board = board->GetNode().WorldMatrix()};
+  for (const auto& cell : board->TileEntities()) {
+    const auto* lockable = dynamic_cast<const ILockableTile*>(cell.Get());
+    const auto* objective = dynamic_cast<const IObjective*>(cell.Get());
+    view.cells.push_back(static_cast<int>(cell->HexEntities().size()) * 8 + cell->Available() * 4 +
+                         (lockable && lockable->IsOpen()) * 2 + (objective && objective->Alive()));
+  }
+  return view;
+}
+
+void ClearSight::LookUp() {
+  const Vec3 towardsEye = camera->GetNode().Rotation() * -kForward;
+  const auto& cells = board->TileEntities();
+  std::vector<std::vector<Vec3>> marks;
+  for (const auto& cell : cells) marks.push_back(Marks(*cell));
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    // Once faded, a stack stays so until the player is done aiming, so that it never flickers as the board changes.
+    if (!inTheWay[i]) inTheWay[i] = InTheWay(i, *cells[i], Measure(*cells[i]).top, marks, towardsEye);
+  }
+}
+
 void ClearSight::OnLateUpdate() {
   const Ref<BoardEntity> current = LevelManager::CurrentBoard();
   if (current != board) {
     board = current;
     alphas.assign(board ? board->TileEntities().size() : 0, 1.0f);
+    inTheWay.assign(alphas.size(), false);
+    looked.reset();
   }
   fading.clear();
   if (board && camera) {
-    const Vec3 towardsEye = camera->GetNode().Rotation() * -kForward;
-    const auto& cells = board->TileEntities();
-    std::vector<std::vector<Vec3>> marks;
-    std::vector<Standing> standing;
-    for (const auto& cell : cells) {
-      marks.push_back(Marks(*cell));
-      standing.push_back(Measure(*cell));
+    if (Aiming()) {
+      View view = Seen();
+      if (view != looked) {
+        LookUp();
+        looked = std::move(view);
+      }
+    } else if (looked) {
+      looked.reset();
+      inTheWay.assign(alphas.size(), false);
     }
     const float step = Time::Delta() / kFadeSeconds;
+    const auto& cells = board->TileEntities();
     for (std::size_t i = 0; i < cells.size(); ++i) {
-      const float target = InTheWay(i, *cells[i], standing[i].top, marks, towardsEye) ? kSeeThrough : 1.0f;
+      if (!inTheWay[i] && alphas[i] >= 1) continue;
+      const float target = inTheWay[i] ? kSeeThrough : 1.0f;
       alphas[i] = alphas[i] < target ? std::min(target, alphas[i] + step) : std::max(target, alphas[i] - step);
-      Fade(*cells[i], standing[i], alphas[i]);
+      Fade(*cells[i], alphas[i]);
     }
   }
-  RestoreTheRest();
+  if (!faded.empty() || !fading.empty()) RestoreTheRest();
 }
 
-void ClearSight::Fade(TileEntity& cell, const Standing& standing, float alpha) {
+void ClearSight::Fade(TileEntity& cell, float alpha) {
+  // Eased, so that the stack settles into its fade and out of it.
+  const float eased = kSeeThrough + (1 - kSeeThrough) * glm::smoothstep(kSeeThrough, 1.0f, alpha);
   const auto fade = [&](MeshRenderer& renderer) {
-    renderer.SetColor(renderer.GetColor().WithAlpha(alpha));
-    if (alpha < 1) fading.emplace_back(&renderer);
+    renderer.SetColor(renderer.GetColor().WithAlpha(eased));
+    if (eased < 1) fading.emplace_back(&renderer);
   };
   for (const auto& piece : cell.HexEntities()) {
     if (const auto renderer = piece->GetNode().Get<MeshRenderer>()) fade(*renderer);
   }
-  for (const auto& cover : standing.covers) fade(*cover);
-  // The count and the signs on the stack go with it.
+  for (const auto& cover : Measure(cell).covers) fade(*cover);
+  // The count and the signs on the stack go with it, as they would hide the cell as much.
   Ref<CanvasGroup> group = cell.GetNode().Get<CanvasGroup>();
-  if (!group && alpha < 1) group = cell.GetNode().Add<CanvasGroup>();
-  if (group) group->SetAlpha(alpha);
+  if (!group && eased < 1) group = cell.GetNode().Add<CanvasGroup>();
+  if (group) group->SetAlpha(eased);
 }
 
 /// A piece that has left a faded stack, for another cell, the tray or the pool, is whole again.

@@ -14,8 +14,9 @@ namespace zantrix {
 class BoardEntity;
 class TileEntity;
 
-/// Fades what stands between the camera and a free cell or a locked cell's sign, so that a board with room left never
-/// looks full, at any height of its stacks and at any turn.
+/// While the player aims at the board, with a stack carried or a power-up waiting for its target, fades a stack that
+/// stands between the camera and the middle of a free cell or a locked cell's sign, so that a board with room left
+/// never looks full. At rest every stack is solid.
 class ClearSight : public Component {
  public:
   /// How much of a stack in the way still shows.
@@ -33,17 +34,31 @@ class ClearSight : public Component {
     float top = 0;
     std::vector<Ref<MeshRenderer>> covers;
   };
+  /// What the look-up depends on: where the camera and the board stand, and what each cell holds.
+  struct View {
+    Mat4 camera{0};
+    Mat4 board{0};
+    std::vector<int> cells;
+    bool operator==(const View&) const = default;
+  };
 
   static Standing Measure(const TileEntity& cell);
+  static bool Aiming();
+  View Seen() const;
+  /// Marks for fading every stack that stands in the way now, and keeps those already marked.
+  void LookUp();
   void OnLateUpdate() override;
-  void Fade(TileEntity& cell, const Standing& standing, float alpha);
+  void Fade(TileEntity& cell, float alpha);
   void RestoreTheRest();
 
   Ref<Camera> camera;
 
   Ref<BoardEntity> board;
-  /// By cell.
+  /// By cell: how much shows, and whether it is to fade.
   std::vector<float> alphas;
+  std::vector<bool> inTheWay;
+  /// The view of the last look-up; none while the player is not aiming.
+  std::optional<View> looked;
   /// What was faded on the last frame, and on this one.
   std::vector<Ref<MeshRenderer>> faded;
   std::vector<Ref<MeshRenderer>> fading;

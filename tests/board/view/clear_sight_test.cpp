@@ -6,6 +6,8 @@
 #include "board/cells/portal_tile.h"
 #include "board/data/level_file.h"
 #include "board/view/game_view_manager.h"
+#include "drive/board.h"
+#include "drive/gestures.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
@@ -19,7 +21,19 @@ namespace {
 
 /// The built-in levels are taken a share at a time, so that the shares run side by side.
 constexpr int kShares = 8;
-class BoardSight : public LevelTest, public testing::WithParamInterface<int> {};
+
+Vec2 BoardMiddle() { return Camera::Main()->WorldToScreen(LevelManager::CurrentBoard()->GetNode().Position()); }
+
+class SightTest : public LevelTest {
+ protected:
+  /// Takes up a one-piece stack from the tray and holds it over the middle of the board.
+  void CarryOverTheBoard() {
+    Deal({"R"});
+    Press(*driver, SlotPoint(0));
+    Move(*driver, BoardMiddle());
+  }
+};
+class BoardSight : public SightTest, public testing::WithParamInterface<int> {};
 
 /// Taller than any stack that the bot builds in play (15 pieces at most, over every third level), so that whatever
 /// those hide is hidden here too.
@@ -191,7 +205,22 @@ Level::Saved Piled(const std::shared_ptr<Level>& level, const std::vector<int>& 
   return saved;
 }
 
-TEST_P(BoardSight, EveryFreeCellAndEverySignShowsInEveryLevelWithItsStacksPiledHigh) {
+/// The least alpha of what stands on the board, and what the groups over the counts and signs on it take off theirs.
+struct Shown {
+  float meshes = 1;
+  float graphics = 1;
+};
+Shown LeastShown() {
+  const Node& board = LevelManager::CurrentBoard()->GetNode();
+  Shown shown;
+  for (const auto& renderer : board.GetAllInChildren<MeshRenderer>())
+    shown.meshes = std::min(shown.meshes, renderer->GetColor().a);
+  for (const auto& graphic : board.GetAllInChildren<Graphic>())
+    shown.graphics = std::min(shown.graphics, AlphaOf(graphic->GetNode()));
+  return shown;
+}
+
+TEST_P(BoardSight, EveryFreeCellAndEverySignShowsInEveryLevelWithItsStacksPiledHighWhileAStackIsCarried) {
   constexpr int kPerShare = BuildConstant::MAX_LEVEL / kShares;
   for (int number = GetParam() * kPerShare + 1; number <= (GetParam() + 1) * kPerShare; ++number) {
     const std::string text = levels::ReadFile(levels::LevelFile(number));
@@ -202,17 +231,67 @@ TEST_P(BoardSight, EveryFreeCellAndEverySignShowsInEveryLevelWithItsStacksPiledH
       const Level::Saved saved = Piled(level, classes, emptied);
       Manager().LoadLevel(level, &saved);
       driver->Settle();
+      CarryOverTheBoard();
       for (int angle = 0; angle < 360; angle += 60) {
         SCOPED_TRACE(fmt::format("level {}, class {} empty, at {} degrees: {}", number, emptied, angle, Stacks()));
         Manager().GetGameViewManager()->UpdateRotation(angle);
         driver->Wait(ClearSight::kFadeSeconds);
         EXPECT_EQ(HiddenCells(), std::vector<std::string>{});
       }
+      Release(*driver);
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BoardSight, testing::Range(0, kShares));
+
+using ClearSightTest = SightTest;
+
+TEST_F(ClearSightTest, TheFirstLevelsStandSolidAtRestWithTheirStacksPiledHigh) {
+  for (int number = 1; number <= 10; ++number) {
+    const std::string text = levels::ReadFile(levels::LevelFile(number));
+    Play(text, number);
+    const auto level = ParseLevel(text, fmt::format("level {}", number));
+    const std::vector<int> classes = Classes(*LevelManager::CurrentBoard());
+    for (const bool piled : {false, true}) {
+      SCOPED_TRACE(fmt::format("level {}{}", number, piled ? ", piled high" : ""));
+      const Level::Saved saved = Piled(level, classes, 0);
+      if (piled) Manager().LoadLevel(level, &saved);
+      driver->Settle();
+      driver->Wait(2 * ClearSight::kFadeSeconds);
+      EXPECT_EQ(LeastShown().meshes, 1);
+      EXPECT_EQ(LeastShown().graphics, 1);
+    }
+  }
+}
+
+TEST_F(ClearSightTest, AStackFadesOnlyWhileCarriedAndHoldsItsFadeWithoutFlickering) {
+  const std::string text = levels::ReadFile(levels::LevelFile(1));
+  Play(text, 1);
+  const auto level = ParseLevel(text, "level 1");
+  const std::vector<int> classes = Classes(*LevelManager::CurrentBoard());
+  const Level::Saved saved = Piled(level, classes, 0);
+  Manager().LoadLevel(level, &saved);
+  driver->Settle();
+  ASSERT_EQ(LeastShown().meshes, 1);
+
+  const Vec2 home = SlotPoint(0);
+  CarryOverTheBoard();
+  // Sampled every frame while the stack is carried about: once a stack fades, it fades no less.
+  std::vector<float> least;
+  for (int frame = 0; frame < 60; ++frame) {
+    const float t = frame / 60.0f;
+    Move(*driver, glm::mix(BoardMiddle(), home, t / 2));
+    least.push_back(LeastShown().meshes);
+  }
+  EXPECT_LT(least.back(), 0.5f) << "a piled board hides some free cell";
+  for (std::size_t i = 1; i < least.size(); ++i) EXPECT_LE(least[i], least[i - 1]) << "at frame " << i;
+
+  Release(*driver);
+  driver->Settle();
+  driver->Wait(ClearSight::kFadeSeconds);
+  EXPECT_EQ(LeastShown().meshes, 1);
+}
 
 }  // namespace
 }  // namespace zantrix

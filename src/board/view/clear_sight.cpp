@@ -1,5 +1,7 @@
 #include "board/view/clear_sight.h"
 
+#include <bit>
+
 #include "board/board_entity.h"
 #include "board/level_manager.h"
 #include "board/tray/bounding_box.h"
@@ -16,9 +18,9 @@ namespace {
 
 /// Around a stack's axis, the reach of its pieces and of the solid covers on them.
 constexpr float kStackReach = 0.56f;
-/// The middle of a face that must show, enough to tell a free cell: its centre and a ring around it.
-constexpr float kMiddle = 0.15f;
-constexpr int kMiddlePoints = 6;
+/// Where a face is sampled: its centre and rings around it, out to near its edge.
+constexpr float kFaceRings[] = {0.2f, 0.4f};
+constexpr int kRingPoints = 6;
 /// Parts of a cell that rise no higher than this above its face are the face itself.
 constexpr float kFaceThickness = 0.04f;
 /// The count on top of a stack stands a little above its top piece.
@@ -51,18 +53,15 @@ bool ThroughColumn(Vec3 point, Vec3 towardsEye, Vec3 base, float height) {
   return point.y + std::max(enter, 0.0f) * towardsEye.y < base.y + height;
 }
 
-/// Whether a cell's column stands between the eye and a mark of any other cell.
-bool InTheWay(std::size_t cell, const TileEntity& front, float height, const std::vector<std::vector<Vec3>>& marks,
-              Vec3 towardsEye) {
-  if (height <= kFaceThickness) return false;
+/// The marks of another cell that a cell's column stands in front of, one bit each.
+std::uint64_t Hides(const TileEntity& front, float height, const std::vector<Vec3>& marks, Vec3 towardsEye) {
+  std::uint64_t hidden = 0;
+  if (height <= kFaceThickness) return hidden;
   const Vec3 base = front.GetNode().Position();
-  for (std::size_t other = 0; other < marks.size(); ++other) {
-    if (other == cell) continue;
-    for (const Vec3& mark : marks[other]) {
-      if (ThroughColumn(mark, towardsEye, base, height)) return true;
-    }
+  for (std::size_t mark = 0; mark < marks.size() && mark < 64; ++mark) {
+    if (ThroughColumn(marks[mark], towardsEye, base, height)) hidden |= std::uint64_t{1} << mark;
   }
-  return false;
+  return hidden;
 }
 
 }  // namespace
@@ -101,9 +100,16 @@ std::vector<Vec3> ClearSight::Marks(const TileEntity& cell) {
   const auto* objective = dynamic_cast<const IObjective*>(&cell);
   if (!cell.Available() && !(objective && objective->Alive() && cell.Empty())) return marks;
   marks.push_back(face.Position());
-  for (int i = 0; i < kMiddlePoints; ++i)
-    marks.push_back(face.ToWorld(AngleAxis(360.0f * i / kMiddlePoints, kUp) * (kRight * kMiddle)));
+  for (const float ring : kFaceRings) {
+    for (int i = 0; i < kRingPoints; ++i)
+      marks.push_back(face.ToWorld(AngleAxis(360.0f * i / kRingPoints, kUp) * (kRight * ring)));
+  }
   return marks;
+}
+
+std::size_t ClearSight::MayHide(const TileEntity& cell, std::size_t marks) {
+  // A sign must be read whole; a free cell is told from the most of its face.
+  return dynamic_cast<const ILockableTile*>(&cell) ? 0 : (marks - 1) / 2;
 }
 
 /// A stack carried from the tray, or on its way back there, or a power-up that waits for the stack that it acts on.
@@ -133,11 +139,31 @@ ClearSight::View ClearSight::Seen() const {
 void ClearSight::LookUp() {
   const Vec3 towardsEye = camera->GetNode().Rotation() * -kForward;
   const auto& cells = board->TileEntities();
-  std::vector<std::vector<Vec3>> marks;
-  for (const auto& cell : cells) marks.push_back(Marks(*cell));
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    // Once faded, a stack stays so until the player is done aiming, so that it never flickers as the board changes.
-    if (!inTheWay[i]) inTheWay[i] = InTheWay(i, *cells[i], Measure(*cells[i]).top, marks, towardsEye);
+  std::vector<float> tops;
+  for (const auto& cell : cells) tops.push_back(Measure(*cell).top);
+  for (std::size_t behind = 0; behind < cells.size(); ++behind) {
+    const std::vector<Vec3> marks = Marks(*cells[behind]);
+    if (marks.empty()) continue;
+    const std::size_t allowed = MayHide(*cells[behind], marks.size());
+    // What each solid stack hides of this cell. As few as will do are faded, those that hide the most first; those
+    // already faded stay so until the player is done aiming, so that none flickers as the board changes.
+    std::vector<std::pair<std::size_t, std::uint64_t>> hiders;
+    for (std::size_t front = 0; front < cells.size(); ++front) {
+      if (front == behind || inTheWay[front]) continue;
+      if (const std::uint64_t hidden = Hides(*cells[front], tops[front], marks, towardsEye))
+        hiders.emplace_back(front, hidden);
+    }
+    const auto stillHidden = [&] {
+      std::uint64_t all = 0;
+      for (const auto& [front, hidden] : hiders) all |= hidden;
+      return static_cast<std::size_t>(std::popcount(all));
+    };
+    while (stillHidden() > allowed) {
+      const auto most =
+          std::ranges::max_element(hiders, {}, [](const auto& hider) { return std::popcount(hider.second); });
+      inTheWay[most->first] = true;
+      hiders.erase(most);
+    }
   }
 }
 

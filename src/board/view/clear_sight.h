@@ -15,8 +15,8 @@ class BoardEntity;
 class TileEntity;
 
 /// While the player aims at the board, with a stack carried or a power-up waiting for its target, fades a stack that
-/// stands between the camera and the middle of a free cell or a locked cell's sign, so that a board with room left
-/// never looks full. At rest every stack is solid.
+/// hides most of a free cell's face or any of a locked cell's sign, so that a board with room left never looks full.
+/// At rest every stack is solid.
 class ClearSight : public Component {
  public:
   /// How much of a stack in the way still shows.
@@ -24,9 +24,11 @@ class ClearSight : public Component {
   /// From whole to see-through, and back.
   static constexpr float kFadeSeconds = 0.2f;
 
-  /// The points of a cell that the player must see, in the world: the middle of a face that takes a stack, or of an
+  /// The points of a cell that the player must see, in the world: points over a face that takes a stack, or over an
   /// empty cover, and the middle of each part of a locked cell's sign. None for the other cells.
   static std::vector<Vec3> Marks(const TileEntity& cell);
+  /// How many of a cell's marks may be hidden with the cell still in sight.
+  static std::size_t MayHide(const TileEntity& cell, std::size_t marks);
 
  private:
   /// What stands on a cell above its face, and how high: its stack, its covers, and not its base or its rim.

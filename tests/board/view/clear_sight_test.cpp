@@ -1,6 +1,7 @@
 #include "board/view/clear_sight.h"
 
 #include <map>
+#include <set>
 
 #include "board/cells/covered_tiles.h"
 #include "board/cells/portal_tile.h"
@@ -139,7 +140,7 @@ std::string Owner(const Node& node) {
   return node.Name();
 }
 
-/// The cells whose face is covered in the middle by something that is drawn in front of it, and what covers each.
+/// The cells out of sight, with more of their marks covered than they may have, and what covers each mark.
 std::vector<std::string> HiddenCells() {
   const BoardEntity& board = *LevelManager::CurrentBoard();
   std::vector<Vec3> points;
@@ -154,13 +155,19 @@ std::vector<std::string> HiddenCells() {
     const auto lockable = cell.As<ILockableTile>();
     if (marks.empty() && (cell->Available() || (lockable && !lockable->IsOpen())))
       hidden.push_back(fmt::format("cell {} has nothing to show", cell->TileIndex()));
+    std::size_t covered = 0;
+    std::set<std::string> covers;
     for (const Vec3& mark : marks) {
       const Vec3 point = Camera::Main()->WorldToScreen(mark);
       const auto cover =
           std::ranges::find_if(drawn, [&](const Drawn& one) { return !Within(*one.node, face) && one.Covers(point); });
       if (cover == drawn.end()) continue;
-      hidden.push_back(fmt::format("cell {} behind {}", cell->TileIndex(), Owner(*cover->node)));
-      break;
+      ++covered;
+      covers.insert(Owner(*cover->node));
+    }
+    if (covered > ClearSight::MayHide(*cell, marks.size())) {
+      hidden.push_back(fmt::format("cell {}: {} of {} behind {}", cell->TileIndex(), covered, marks.size(),
+                                   fmt::join(covers, ", ")));
     }
   }
   return hidden;

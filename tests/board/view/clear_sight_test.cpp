@@ -300,5 +300,23 @@ TEST_F(ClearSightTest, AStackFadesOnlyWhileCarriedAndHoldsItsFadeWithoutFlickeri
   EXPECT_EQ(LeastShown().meshes, 1);
 }
 
+TEST_F(ClearSightTest, AStackFadesWhileAPowerUpWaitsForItsTarget) {
+  const std::string text = levels::ReadFile(levels::LevelFile(40));
+  Play(text, 40);
+  const auto level = ParseLevel(text, "level 40");
+  const Level::Saved saved = Piled(level, Classes(*LevelManager::CurrentBoard()), 0);
+  Manager().LoadLevel(level, &saved);
+  driver->Settle();
+
+  Tap(*driver, "Hammer");
+  driver->Wait(1);
+  EXPECT_LT(LeastShown().meshes, 0.5f);
+  EXPECT_EQ(HiddenCells(), std::vector<std::string>{});
+  Tap(*driver, "Cancel");
+  driver->Settle();
+  driver->Wait(ClearSight::kFadeSeconds);
+  EXPECT_EQ(LeastShown().meshes, 1);
+}
+
 }  // namespace
 }  // namespace zantrix

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "board/board_entity.h"
+#include "board/cells/covered_tiles.h"
 #include "board/level_manager.h"
 #include "board/tray/bounding_box.h"
 #include "board/tray/spawner_entity.h"
@@ -53,11 +54,39 @@ bool ThroughColumn(Vec3 point, Vec3 towardsEye, Vec3 base, float height) {
   return point.y + std::max(enter, 0.0f) * towardsEye.y < base.y + height;
 }
 
+/// Where a cell's marks lie: around which point on the ground, how far from it, and how low the lowest.
+struct Spread {
+  Vec2 middle;
+  float reach = 0;
+  float low = 0;
+
+  explicit Spread(const std::vector<Vec3>& marks) : middle(marks[0].x, marks[0].z), low(marks[0].y) {
+    for (const Vec3& mark : marks) {
+      reach = std::max(reach, glm::distance(middle, Vec2(mark.x, mark.z)));
+      low = std::min(low, mark.y);
+    }
+  }
+};
+
 /// The marks of another cell that a cell's column stands in front of, one bit each.
-std::uint64_t Hides(const TileEntity& front, float height, const std::vector<Vec3>& marks, Vec3 towardsEye) {
+std::uint64_t Hides(const TileEntity& front, float height, const std::vector<Vec3>& marks, const Spread& spread,
+                    Vec3 towardsEye) {
   std::uint64_t hidden = 0;
   if (height <= kFaceThickness) return hidden;
   const Vec3 base = front.GetNode().Position();
+  // Most columns stand to the side of the marks, behind them or too far in front for their height: none of those can
+  // hide one, and a look at the middle tells so without a look at each mark.
+  const Vec2 ground(towardsEye.x, towardsEye.z);
+  const float run = glm::length(ground);
+  if (run <= 0 || towardsEye.y <= 0) return hidden;
+  const Vec2 way = ground / run;
+  const Vec2 offset = Vec2(base.x, base.z) - spread.middle;
+  const float margin = kStackReach + spread.reach;
+  const float ahead = glm::dot(offset, way);
+  const float climb = base.y + height - spread.low;
+  if (std::abs(offset.x * way.y - offset.y * way.x) > margin || ahead < -margin ||
+      ahead > climb / towardsEye.y * run + margin)
+    return hidden;
   for (std::size_t mark = 0; mark < marks.size() && mark < 64; ++mark) {
     if (ThroughColumn(marks[mark], towardsEye, base, height)) hidden |= std::uint64_t{1} << mark;
   }
@@ -129,28 +158,36 @@ ClearSight::View ClearSight::Seen() const {
   View view{.camera = camera->GetNode().WorldMatrix(), .board = board->GetNode().WorldMatrix()};
   for (const auto& cell : board->TileEntities()) {
     const auto* lockable = dynamic_cast<const ILockableTile*>(cell.Get());
+    const auto* covered = dynamic_cast<const CoveredTileEntity*>(cell.Get());
     const auto* objective = dynamic_cast<const IObjective*>(cell.Get());
-    view.cells.push_back(static_cast<int>(cell->HexEntities().size()) * 8 + cell->Available() * 4 +
-                         (lockable && lockable->IsOpen()) * 2 + (objective && objective->Alive()));
+    const std::int64_t pieces = std::ssize(cell->HexEntities());
+    const std::int64_t layers = covered ? covered->Layers() : 0;
+    view.cells.push_back((pieces << 16 | layers << 4) + cell->Available() * 4 + (lockable && lockable->IsOpen()) * 2 +
+                         (objective && objective->Alive()));
   }
   return view;
 }
 
-void ClearSight::LookUp() {
+void ClearSight::LookUp(const View& view) {
   const Vec3 towardsEye = camera->GetNode().Rotation() * -kForward;
   const auto& cells = board->TileEntities();
-  std::vector<float> tops;
-  for (const auto& cell : cells) tops.push_back(Measure(*cell).top);
+  // What stands on a cell changes only with what it holds, and measuring it is most of the cost of a look-up.
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (measured[i] == view.cells[i]) continue;
+    standing[i] = Measure(*cells[i]);
+    measured[i] = view.cells[i];
+  }
   for (std::size_t behind = 0; behind < cells.size(); ++behind) {
     const std::vector<Vec3> marks = Marks(*cells[behind]);
     if (marks.empty()) continue;
     const std::size_t allowed = MayHide(*cells[behind], marks.size());
+    const Spread spread(marks);
     // What each solid stack hides of this cell. As few as will do are faded, those that hide the most first; those
     // already faded stay so until the player is done aiming, so that none flickers as the board changes.
     std::vector<std::pair<std::size_t, std::uint64_t>> hiders;
     for (std::size_t front = 0; front < cells.size(); ++front) {
       if (front == behind || inTheWay[front]) continue;
-      if (const std::uint64_t hidden = Hides(*cells[front], tops[front], marks, towardsEye))
+      if (const std::uint64_t hidden = Hides(*cells[front], standing[front].top, marks, spread, towardsEye))
         hiders.emplace_back(front, hidden);
     }
     const auto stillHidden = [&] {
@@ -173,6 +210,8 @@ void ClearSight::OnLateUpdate() {
     board = current;
     alphas.assign(board ? board->TileEntities().size() : 0, 1.0f);
     inTheWay.assign(alphas.size(), false);
+    standing.assign(alphas.size(), {});
+    measured.assign(alphas.size(), -1);
     looked.reset();
   }
   fading.clear();
@@ -180,7 +219,7 @@ void ClearSight::OnLateUpdate() {
     if (Aiming()) {
       View view = Seen();
       if (view != looked) {
-        LookUp();
+        LookUp(view);
         looked = std::move(view);
       }
     } else if (looked) {
@@ -193,13 +232,14 @@ void ClearSight::OnLateUpdate() {
       if (!inTheWay[i] && alphas[i] >= 1) continue;
       const float target = inTheWay[i] ? kSeeThrough : 1.0f;
       alphas[i] = alphas[i] < target ? std::min(target, alphas[i] + step) : std::max(target, alphas[i] - step);
-      Fade(*cells[i], alphas[i]);
+      Fade(i, alphas[i]);
     }
   }
   if (!faded.empty() || !fading.empty()) RestoreTheRest();
 }
 
-void ClearSight::Fade(TileEntity& cell, float alpha) {
+void ClearSight::Fade(std::size_t index, float alpha) {
+  TileEntity& cell = *board->TileEntities()[index];
   // Eased, so that the stack settles into its fade and out of it.
   const float eased = kSeeThrough + (1 - kSeeThrough) * glm::smoothstep(kSeeThrough, 1.0f, alpha);
   const auto fade = [&](MeshRenderer& renderer) {
@@ -209,7 +249,9 @@ void ClearSight::Fade(TileEntity& cell, float alpha) {
   for (const auto& piece : cell.HexEntities()) {
     if (const auto renderer = piece->GetNode().Get<MeshRenderer>()) fade(*renderer);
   }
-  for (const auto& cover : Measure(cell).covers) fade(*cover);
+  for (const auto& cover : standing[index].covers) {
+    if (cover) fade(*cover);
+  }
   // The count and the signs on the stack go with it, as they would hide the cell as much.
   Ref<CanvasGroup> group = cell.GetNode().Get<CanvasGroup>();
   if (!group && eased < 1) group = cell.GetNode().Add<CanvasGroup>();

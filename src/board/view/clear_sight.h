@@ -40,7 +40,8 @@ class ClearSight : public Component {
   struct View {
     Mat4 camera{0};
     Mat4 board{0};
-    std::vector<int> cells;
+    /// By cell: its pieces, its covers and what it takes.
+    std::vector<std::int64_t> cells;
     bool operator==(const View&) const = default;
   };
 
@@ -48,9 +49,9 @@ class ClearSight : public Component {
   static bool Aiming();
   View Seen() const;
   /// Marks for fading every stack that stands in the way now, and keeps those already marked.
-  void LookUp();
+  void LookUp(const View& view);
   void OnLateUpdate() override;
-  void Fade(TileEntity& cell, float alpha);
+  void Fade(std::size_t cell, float alpha);
   void RestoreTheRest();
 
   Ref<Camera> camera;
@@ -59,6 +60,9 @@ class ClearSight : public Component {
   /// By cell: how much shows, and whether it is to fade.
   std::vector<float> alphas;
   std::vector<bool> inTheWay;
+  /// What stands on each cell, measured when it last held what the view of `measured` says, or never.
+  std::vector<Standing> standing;
+  std::vector<std::int64_t> measured;
   /// The view of the last look-up; none while the player is not aiming.
   std::optional<View> looked;
   /// What was faded on the last frame, and on this one.

@@ -156,14 +156,13 @@ bool ClearSight::Aiming() {
 
 ClearSight::View ClearSight::Seen() const {
   View view{.camera = camera->GetNode().WorldMatrix(), .board = board->GetNode().WorldMatrix()};
-  for (const auto& cell : board->TileEntities()) {
-    const auto* lockable = dynamic_cast<const ILockableTile*>(cell.Get());
-    const auto* covered = dynamic_cast<const CoveredTileEntity*>(cell.Get());
-    const auto* objective = dynamic_cast<const IObjective*>(cell.Get());
-    const std::int64_t pieces = std::ssize(cell->HexEntities());
-    const std::int64_t layers = covered ? covered->Layers() : 0;
-    view.cells.push_back((pieces << 16 | layers << 4) + cell->Available() * 4 + (lockable && lockable->IsOpen()) * 2 +
-                         (objective && objective->Alive()));
+  const auto& cells = board->TileEntities();
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const Kind& kind = kinds[i];
+    const std::int64_t pieces = std::ssize(cells[i]->HexEntities());
+    const std::int64_t layers = kind.covered ? kind.covered->Layers() : 0;
+    view.cells.push_back((pieces << 16 | layers << 4) + cells[i]->Available() * 4 +
+                         (kind.lockable && kind.lockable->IsOpen()) * 2 + (kind.objective && kind.objective->Alive()));
   }
   return view;
 }
@@ -212,13 +211,23 @@ void ClearSight::OnLateUpdate() {
     inTheWay.assign(alphas.size(), false);
     standing.assign(alphas.size(), {});
     measured.assign(alphas.size(), -1);
+    kinds.clear();
+    if (board) {
+      for (const auto& cell : board->TileEntities()) {
+        kinds.push_back({.lockable = dynamic_cast<const ILockableTile*>(cell.Get()),
+                         .covered = dynamic_cast<const CoveredTileEntity*>(cell.Get()),
+                         .objective = dynamic_cast<const IObjective*>(cell.Get())});
+      }
+    }
     looked.reset();
   }
   fading.clear();
   if (board && camera) {
     if (Aiming()) {
       View view = Seen();
-      if (view != looked) {
+      // While stacks pour and clear, the board changes on most frames: what is faded holds until it stands again.
+      const bool settling = looked && LevelManager::Instance()->IsLock();
+      if (view != looked && !settling) {
         LookUp(view);
         looked = std::move(view);
       }

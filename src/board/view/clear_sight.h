@@ -12,6 +12,9 @@ class MeshRenderer;
 namespace zantrix {
 
 class BoardEntity;
+class CoveredTileEntity;
+class ILockableTile;
+class IObjective;
 class TileEntity;
 
 /// While the player aims at the board, with a stack carried or a power-up waiting for its target, fades a stack that
@@ -63,6 +66,13 @@ class ClearSight : public Component {
   /// What stands on each cell, measured when it last held what the view of `measured` says, or never.
   std::vector<Standing> standing;
   std::vector<std::int64_t> measured;
+  /// By cell, what kind it is, found once for each board since the view is taken on every frame of the aim.
+  struct Kind {
+    const ILockableTile* lockable = nullptr;
+    const CoveredTileEntity* covered = nullptr;
+    const IObjective* objective = nullptr;
+  };
+  std::vector<Kind> kinds;
   /// The view of the last look-up; none while the player is not aiming.
   std::optional<View> looked;
   /// What was faded on the last frame, and on this one.

@@ -1,7 +1,6 @@
 #include "level/ads/ads_manager.h"
 
 #include "board/level_manager.h"
-#include "engine/core/scenes.h"
 #include "engine/core/time.h"
 #include "framework/popups/popup.h"
 #include "level/ads/ads_break_popup.h"
@@ -26,9 +25,7 @@ bool PlayerSeesInterstitials() { return !Database::NoAds() && Database::Level() 
 
 /// Whether the player is at the board, with nothing in front of it: no preview, popup or power-up lesson. Only such
 /// time counts towards a break, so that a break never lands on an announcement or a tutorial.
-bool PlayIsFree() {
-  return !StartLevelEvent::Previewing() && PopUp::ShownNames().empty() && !Scenes::Find<PowerUpTutorial>();
-}
+bool PlayIsFree() { return !StartLevelEvent::Previewing() && PopUp::Shown().empty() && !PowerUpTutorial::Running(); }
 
 /// No stack is pouring or clearing. A break neither covers the board nor uncovers it in mid-merge.
 bool BoardSettled() {

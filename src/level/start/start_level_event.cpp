@@ -13,10 +13,7 @@ constexpr float kReadingTime = 0.9f;
 
 }  // namespace
 
-bool StartLevelEvent::Previewing() {
-  const auto start = Scenes::Find<StartLevelEvent>();
-  return start && start->previewing;
-}
+bool StartLevelEvent::Previewing() { return shown && shown->previewing; }
 
 bool StartLevelEvent::OnSignal(const LevelSignal&) {
   const auto popUp = PopUp::Get<TargetLevelPreview>();

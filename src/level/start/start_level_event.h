@@ -17,6 +17,10 @@ class StartLevelEvent : public MonoSubscriber<LevelSignal> {
   static bool Previewing();
 
  private:
+  void OnEnable() override { shown = this; }
+  void OnDisable() override {
+    if (shown == this) shown = nullptr;
+  }
   bool OnSignal(const LevelSignal& signal) override;
   Routine Preview(Ref<TargetLevelPreview> popUp);
   Tween Step(Tween next) { return step = std::move(next); }
@@ -28,6 +32,8 @@ class StartLevelEvent : public MonoSubscriber<LevelSignal> {
   /// What the preview waits for, which another level's cuts short.
   Tween step;
   bool previewing = false;
+  /// The one in the scene, known without a search, since the ad break asks on every frame.
+  static inline StartLevelEvent* shown = nullptr;
 
   FIELDS(StartLevelEvent, (Component), decorScoreBar)
 };

@@ -25,6 +25,9 @@ class TutorialCanvas : public Component {
 /// guided to the use, and the use is spent.
 class PowerUpTutorial : public Component {
  public:
+  /// Whether a lesson is under way in the scene, known without a search, since the ad break asks on every frame.
+  static bool Running() { return running > 0; }
+
   /// The copy of the button while the tutorial waits for the tap on it; else null.
   Ref<PowerUpBase> AwaitedButton() const { return guiding ? nullptr : powerUpCopy; }
 
@@ -46,6 +49,8 @@ class PowerUpTutorial : public Component {
 
  private:
   void OnCreate() override;
+  void OnEnable() override { ++running; }
+  void OnDisable() override { --running; }
   void OnStart() override;
   Routine Lesson();
   /// Lays a copy of the button over its shade, which passes a tap on to the button.
@@ -70,6 +75,9 @@ class PowerUpTutorial : public Component {
   bool tapped = false;
   bool guiding = false;
   bool learnt = false;
+
+  /// The lessons that are awake and active.
+  static inline int running = 0;
 
   FIELDS(PowerUpTutorial, (Component), tutorialCanvas, clickHand, bg, caption)
 };

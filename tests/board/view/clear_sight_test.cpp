@@ -1,11 +1,14 @@
 #include "board/view/clear_sight.h"
 
 #include <map>
+#include <set>
 
 #include "board/cells/covered_tiles.h"
 #include "board/cells/portal_tile.h"
 #include "board/data/level_file.h"
 #include "board/view/game_view_manager.h"
+#include "drive/board.h"
+#include "drive/gestures.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
@@ -19,7 +22,19 @@ namespace {
 
 /// The built-in levels are taken a share at a time, so that the shares run side by side.
 constexpr int kShares = 8;
-class BoardSight : public LevelTest, public testing::WithParamInterface<int> {};
+
+Vec2 BoardMiddle() { return Camera::Main()->WorldToScreen(LevelManager::CurrentBoard()->GetNode().Position()); }
+
+class SightTest : public LevelTest {
+ protected:
+  /// Takes up a one-piece stack from the tray and holds it over the middle of the board.
+  void CarryOverTheBoard() {
+    Deal({"R"});
+    Press(*driver, SlotPoint(0));
+    Move(*driver, BoardMiddle());
+  }
+};
+class BoardSight : public SightTest, public testing::WithParamInterface<int> {};
 
 /// Taller than any stack that the bot builds in play (15 pieces at most, over every third level), so that whatever
 /// those hide is hidden here too.
@@ -125,7 +140,7 @@ std::string Owner(const Node& node) {
   return node.Name();
 }
 
-/// The cells whose face is covered in the middle by something that is drawn in front of it, and what covers each.
+/// The cells out of sight, with more of their marks covered than they may have, and what covers each mark.
 std::vector<std::string> HiddenCells() {
   const BoardEntity& board = *LevelManager::CurrentBoard();
   std::vector<Vec3> points;
@@ -140,13 +155,19 @@ std::vector<std::string> HiddenCells() {
     const auto lockable = cell.As<ILockableTile>();
     if (marks.empty() && (cell->Available() || (lockable && !lockable->IsOpen())))
       hidden.push_back(fmt::format("cell {} has nothing to show", cell->TileIndex()));
+    std::size_t covered = 0;
+    std::set<std::string> covers;
     for (const Vec3& mark : marks) {
       const Vec3 point = Camera::Main()->WorldToScreen(mark);
       const auto cover =
           std::ranges::find_if(drawn, [&](const Drawn& one) { return !Within(*one.node, face) && one.Covers(point); });
       if (cover == drawn.end()) continue;
-      hidden.push_back(fmt::format("cell {} behind {}", cell->TileIndex(), Owner(*cover->node)));
-      break;
+      ++covered;
+      covers.insert(Owner(*cover->node));
+    }
+    if (covered > ClearSight::MayHide(*cell, marks.size())) {
+      hidden.push_back(fmt::format("cell {}: {} of {} behind {}", cell->TileIndex(), covered, marks.size(),
+                                   fmt::join(covers, ", ")));
     }
   }
   return hidden;
@@ -191,7 +212,22 @@ Level::Saved Piled(const std::shared_ptr<Level>& level, const std::vector<int>& 
   return saved;
 }
 
-TEST_P(BoardSight, EveryFreeCellAndEverySignShowsInEveryLevelWithItsStacksPiledHigh) {
+/// The least alpha of what stands on the board, and what the groups over the counts and signs on it take off theirs.
+struct Shown {
+  float meshes = 1;
+  float graphics = 1;
+};
+Shown LeastShown() {
+  const Node& board = LevelManager::CurrentBoard()->GetNode();
+  Shown shown;
+  for (const auto& renderer : board.GetAllInChildren<MeshRenderer>())
+    shown.meshes = std::min(shown.meshes, renderer->GetColor().a);
+  for (const auto& graphic : board.GetAllInChildren<Graphic>())
+    shown.graphics = std::min(shown.graphics, AlphaOf(graphic->GetNode()));
+  return shown;
+}
+
+TEST_P(BoardSight, EveryFreeCellAndEverySignShowsInEveryLevelWithItsStacksPiledHighWhileAStackIsCarried) {
   constexpr int kPerShare = BuildConstant::MAX_LEVEL / kShares;
   for (int number = GetParam() * kPerShare + 1; number <= (GetParam() + 1) * kPerShare; ++number) {
     const std::string text = levels::ReadFile(levels::LevelFile(number));
@@ -202,17 +238,85 @@ TEST_P(BoardSight, EveryFreeCellAndEverySignShowsInEveryLevelWithItsStacksPiledH
       const Level::Saved saved = Piled(level, classes, emptied);
       Manager().LoadLevel(level, &saved);
       driver->Settle();
+      CarryOverTheBoard();
       for (int angle = 0; angle < 360; angle += 60) {
         SCOPED_TRACE(fmt::format("level {}, class {} empty, at {} degrees: {}", number, emptied, angle, Stacks()));
         Manager().GetGameViewManager()->UpdateRotation(angle);
         driver->Wait(ClearSight::kFadeSeconds);
         EXPECT_EQ(HiddenCells(), std::vector<std::string>{});
       }
+      Release(*driver);
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BoardSight, testing::Range(0, kShares));
+
+using ClearSightTest = SightTest;
+
+TEST_F(ClearSightTest, TheFirstLevelsStandSolidAtRestWithTheirStacksPiledHigh) {
+  for (int number = 1; number <= 10; ++number) {
+    const std::string text = levels::ReadFile(levels::LevelFile(number));
+    Play(text, number);
+    const auto level = ParseLevel(text, fmt::format("level {}", number));
+    const std::vector<int> classes = Classes(*LevelManager::CurrentBoard());
+    for (const bool piled : {false, true}) {
+      SCOPED_TRACE(fmt::format("level {}{}", number, piled ? ", piled high" : ""));
+      const Level::Saved saved = Piled(level, classes, 0);
+      if (piled) Manager().LoadLevel(level, &saved);
+      driver->Settle();
+      driver->Wait(2 * ClearSight::kFadeSeconds);
+      EXPECT_EQ(LeastShown().meshes, 1);
+      EXPECT_EQ(LeastShown().graphics, 1);
+    }
+  }
+}
+
+TEST_F(ClearSightTest, AStackFadesOnlyWhileCarriedAndHoldsItsFadeWithoutFlickering) {
+  const std::string text = levels::ReadFile(levels::LevelFile(1));
+  Play(text, 1);
+  const auto level = ParseLevel(text, "level 1");
+  const std::vector<int> classes = Classes(*LevelManager::CurrentBoard());
+  const Level::Saved saved = Piled(level, classes, 0);
+  Manager().LoadLevel(level, &saved);
+  driver->Settle();
+  ASSERT_EQ(LeastShown().meshes, 1);
+
+  const Vec2 home = SlotPoint(0);
+  CarryOverTheBoard();
+  // Sampled every frame while the stack is carried about: once a stack fades, it fades no less.
+  std::vector<float> least;
+  for (int frame = 0; frame < 60; ++frame) {
+    const float t = frame / 60.0f;
+    Move(*driver, glm::mix(BoardMiddle(), home, t / 2));
+    least.push_back(LeastShown().meshes);
+  }
+  EXPECT_LT(least.back(), 0.5f) << "a piled board hides some free cell";
+  for (std::size_t i = 1; i < least.size(); ++i) EXPECT_LE(least[i], least[i - 1]) << "at frame " << i;
+
+  Release(*driver);
+  driver->Settle();
+  driver->Wait(ClearSight::kFadeSeconds);
+  EXPECT_EQ(LeastShown().meshes, 1);
+}
+
+TEST_F(ClearSightTest, AStackFadesWhileAPowerUpWaitsForItsTarget) {
+  const std::string text = levels::ReadFile(levels::LevelFile(40));
+  Play(text, 40);
+  const auto level = ParseLevel(text, "level 40");
+  const Level::Saved saved = Piled(level, Classes(*LevelManager::CurrentBoard()), 0);
+  Manager().LoadLevel(level, &saved);
+  driver->Settle();
+
+  Tap(*driver, "Hammer");
+  driver->Wait(1);
+  EXPECT_LT(LeastShown().meshes, 0.5f);
+  EXPECT_EQ(HiddenCells(), std::vector<std::string>{});
+  Tap(*driver, "Cancel");
+  driver->Settle();
+  driver->Wait(ClearSight::kFadeSeconds);
+  EXPECT_EQ(LeastShown().meshes, 1);
+}
 
 }  // namespace
 }  // namespace zantrix

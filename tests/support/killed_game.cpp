@@ -71,6 +71,15 @@ std::vector<std::string> RunOptions(const KillSequence& sequence, const std::opt
   return options;
 }
 
+bool Answers(DrivenGame& game) {
+  try {
+    game.State();
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
 bool CanTap(DrivenGame& game, std::string_view widget) {
   return std::ranges::any_of(game.Run("widgets")["widgets"], [widget](const Json& found) {
     return (found["name"] == widget || found["text"] == widget) && found["tappable"] == true;
@@ -217,7 +226,8 @@ AfterCut KillBench::CutAtCommit(long commit) const {
     try {
       Play(game, Length());
     } catch (const std::runtime_error&) {
-      // The game has died, which ends its answers; whether a command failed instead, `outlived` tells.
+      // Either the game has died, which ends its answers, or a command failed, and then the game still answers.
+      if (Answers(game)) throw;
       outlived = false;
     }
     game.Kill();
@@ -290,7 +300,10 @@ std::string Differences(const Json& expected, const Json& kept) {
       const std::size_t part = path.find('/', path.find("/level/") + 7);
       shown = path.substr(0, part) + " differs";
     } else if (change.contains("value")) {
-      shown += "=" + change.at("value").dump();
+      // A whole level, or another long value, is only said to differ.
+      constexpr std::size_t kLongest = 80;
+      const std::string value = change.at("value").dump();
+      shown += value.size() <= kLongest ? "=" + value : " differs";
     } else {
       shown += " is missing";
     }

@@ -1,3 +1,6 @@
+#include <map>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "support/killed_game.h"
@@ -64,6 +67,18 @@ KillTable& Table() {
   return table;
 }
 
+/// The same sequences, each killed at every commit that it makes, and each start after it taking up the level.
+KillTable& CommitTable() {
+  static KillTable table(
+      [] {
+        std::vector<KillSequence> sequences = Sequences();
+        for (KillSequence& sequence : sequences) sequence.takeUp = true;
+        return sequences;
+      }(),
+      kStride, false);
+  return table;
+}
+
 class KilledLevel : public testing::TestWithParam<KillPoint> {};
 
 // A kill at any frame leaves the player holding what a player who closed the game at that frame holds, at the next
@@ -98,6 +113,37 @@ TEST(KilledLoseScreen, OwesItsLifeOnceAndNoFreeLevel) {
       EXPECT_EQ(state["popups"], Json::parse(R"(["UIHome", "HeartInfoPopup"])"));
       game.Quit();
     }
+  }
+}
+
+// A loss is dated at its moment: the game killed on its lose popup refills the life from then, as the closed game does,
+// whether it starts again before the life is back or after.
+TEST(KilledLoseScreen, RefillsFromTheLossAsAClosedGameDoes) {
+  for (const char* later : {"2027-01-04T09:30:00Z", "2027-01-04T10:00:00Z"}) {
+    SCOPED_TRACE(testing::Message() << "started again at " << later);
+    std::map<std::string, Json> lives;
+    for (const bool killed : {false, true}) {
+      TemporaryFolder folder;
+      std::vector<std::string> options = kOptions;
+      options.insert(options.end(), {"--record", "level=100"});
+      {
+        DrivenGame game(folder.Path(), options);
+        for (const std::string& command : kPlayed) game.Run(command);
+        game.Run("settle");
+        ASSERT_EQ(game.State()["popups"], Json::parse(R"(["LosePopUp"])"));
+        if (killed) {
+          game.Run("pause");
+          game.Kill();
+        } else {
+          game.Quit();
+        }
+      }
+      DrivenGame game(folder.Path(), {"--seed", "2002", "--now", later});
+      game.Run("settle");
+      lives[killed ? "killed" : "closed"] = game.State()["record"]["gameData"]["heartData"];
+      game.Quit();
+    }
+    EXPECT_EQ(lives["killed"], lives["closed"]);
   }
 }
 
@@ -150,6 +196,15 @@ TEST(KilledRevive, LeavesTheRevivedBoardToTakeUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, KilledLevel, testing::ValuesIn(Table().Points()), KillPointName);
+
+class KilledCommitLevel : public testing::TestWithParam<KillPoint> {};
+
+// A kill between any two commits of the sequence leaves all of what it does or none of it.
+TEST_P(KilledCommitLevel, LeavesAllOfTheSequenceOrNone) {
+  CommitTable().ExpectCommitKillsLeaveBeforeOrAfter(GetParam(), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, KilledCommitLevel, testing::ValuesIn(CommitTable().CommitPoints()), KillPointName);
 
 }  // namespace
 }  // namespace zantrix

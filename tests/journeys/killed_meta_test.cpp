@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -92,6 +93,19 @@ KillTable& Table() {
   return table;
 }
 
+/// The same sequences, each killed at every commit that it makes. The starts after it take up the level of those that
+/// play in one; a reward finished at a start may rightly stand in front of PLAY for the others.
+KillTable& CommitTable() {
+  static KillTable table(
+      [] {
+        std::vector<KillSequence> sequences = Sequences();
+        for (KillSequence& sequence : sequences) sequence.takeUp = std::ranges::count(sequence.lead, "tap PLAY") > 0;
+        return sequences;
+      }(),
+      kStride, false);
+  return table;
+}
+
 /// The purchases again, each run against a game server of its own. Those runs take real time, so they are cut less
 /// often.
 KillTable& ServerTable() {
@@ -135,6 +149,15 @@ TEST_P(KilledMeta, HoldsWhatAClosedGameHoldsAndAllOrNothingOfTheGrant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, KilledMeta, testing::ValuesIn(Table().Points()), KillPointName);
+
+class KilledCommitMeta : public testing::TestWithParam<KillPoint> {};
+
+// A kill between any two commits of the sequence leaves all of what it does or none of it.
+TEST_P(KilledCommitMeta, LeavesAllOfTheSequenceOrNone) {
+  CommitTable().ExpectCommitKillsLeaveBeforeOrAfter(GetParam(), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, KilledCommitMeta, testing::ValuesIn(CommitTable().CommitPoints()), KillPointName);
 
 class KilledPurchase : public testing::TestWithParam<KillPoint> {};
 

@@ -6,6 +6,7 @@
 #include "board/level_manager.h"
 #include "drive/board.h"
 #include "drive/bot.h"
+#include "drive/driver.h"
 #include "drive/gestures.h"
 #include "drive/lessons.h"
 #include "drive/monkey.h"
@@ -13,6 +14,7 @@
 #include "drive/strategy.h"
 #include "drive/widgets.h"
 #include "engine/core/screen.h"
+#include "engine/device/data_folder.h"
 #include "engine/device/reachability.h"
 #include "engine/device/vendor.h"
 #include "engine/reflect/json.h"
@@ -35,6 +37,7 @@
 #include "sandbox/sandbox_store.h"
 #include "shop/store/iap_manager.h"
 #include "support/fixtures.h"
+#include "support/killed_game.h"
 
 namespace zantrix {
 namespace {
@@ -54,6 +57,8 @@ constexpr float kChanceOfFailingSandbox = 0.1f;
 /// Ten seconds of frames, so that a kill may come anywhere in what the player does next.
 constexpr int kMostFramesBeforeAKill = 600;
 constexpr float kSecondsOfRecovery = 2;
+/// How much later on the calendar the second start after a cut comes than the first.
+constexpr auto kBetweenStarts = 1min;
 
 template <class T>
 T OneOf(RandomStream& chance, std::initializer_list<T> choices) {
@@ -111,6 +116,9 @@ void BreakSomeSandboxes(RandomStream& chance) {
     *fails = chance.Value() < kChanceOfFailingSandbox;
   }
 }
+
+/// Thrown from the frame at which the data folder was copied, so that the game is closed at that same frame.
+struct CutShort {};
 
 /// What the sandboxes show over the game.
 std::set<std::string> Sheets() {
@@ -217,8 +225,19 @@ class Ordeal {
           if (chance.Value() < kChanceOfMishap) Mishap();
           if (chance.Value() < kChanceOfInspection || i == gestures) Inspect();
         } catch (const Killed&) {
+          // A cut still to come would land in the checks.
+          driver.Options().afterFrame = nullptr;
           ++tally["kills"];
           RequireTheSameAfterAnotherKill();
+        } catch (const CutShort&) {
+          ++tally["kills against closes"];
+          try {
+            RequireAKillToHoldWhatAClose();
+          } catch (const Killed&) {
+            // A kill that was still to come has landed in the comparison, which then has no close to compare with.
+            ++tally["kills"];
+            RequireTheSameAfterAnotherKill();
+          }
         }
         RequireSoundness();
       } catch (const std::exception& error) {
@@ -246,7 +265,7 @@ class Ordeal {
 
   void Mishap() {
     const auto jump = OneOf<std::chrono::minutes>(chance, {1min, 31min, 9h, 24h, 8 * 24h, 400 * 24h, -2h, -3 * 24h});
-    switch (chance.Range(0, 7)) {
+    switch (chance.Range(0, 8)) {
       case 0:
         ++tally["restarts"];
         driver.Options().application.settings = AnySettings(chance);
@@ -268,6 +287,8 @@ class Ordeal {
             OneOf<IVec2>(chance, {{540, 960}, {540, 1260}, {720, 960}, {1920, 400}, {180, 640}}));
       case 5:
         return Reachability::SetUnplugged(!Reachability::Unplugged());
+      case 6:
+        return CutAfter(chance.Range(0, kMostFramesBeforeAKill));
       default:
         return BreakSomeSandboxes(chance);
     }
@@ -337,6 +358,60 @@ class Ordeal {
     if (once != twice) throw DriveError(fmt::format("a kill after a kill's restart changed {} to {}", once, twice));
   }
 
+  /// Copies the data folder as the frame `frames` from now leaves it, which is what a kill there would leave, and stops
+  /// the gesture under way there, so that the game can be closed at that frame too.
+  void CutAfter(int frames) {
+    driver.Options().afterFrame = [this, frames](auto) mutable {
+      if (frames-- > 0) return;
+      driver.Options().afterFrame = nullptr;
+      killedCopy.emplace();
+      std::filesystem::copy(DataFolder::Path(), killedCopy->Path(), std::filesystem::copy_options::recursive);
+      throw CutShort();
+    };
+  }
+
+  /// The game is closed at the frame of the cut and started twice, and so is the copy of the folder that a kill there
+  /// would have left, each start at the same moment of the calendar as its match. Both must hold the same, in the
+  /// record and in the level in progress once settled.
+  void RequireAKillToHoldWhatAClose() {
+    const Calendar::Instant cut = Calendar::Now();
+    const auto startAt = [&](std::chrono::minutes after, bool killed) {
+      Calendar::Skip(cut + after - Calendar::Now());
+      if (!killed) return driver.Restart();
+      // A kill's restart discards what the teardown writes, and so leaves the folder that was copied.
+      const std::filesystem::path folder = DataFolder::Path();
+      std::filesystem::remove_all(folder);
+      std::filesystem::copy(killedCopy->Path(), folder, std::filesystem::copy_options::recursive);
+      driver.CrashAndRestart();
+    };
+    std::vector<engine::Json> held;
+    for (const bool killed : {false, true}) {
+      startAt(0min, killed);
+      held.push_back(HeldOnceSettled());
+      startAt(kBetweenStarts, false);
+      held.push_back(HeldOnceSettled());
+    }
+    killedCopy.reset();
+    for (const int start : {0, 1}) {
+      if (held[start] == held[start + 2]) continue;
+      throw DriveError(fmt::format("the {} start after a kill differs from the one after a close: it holds {}",
+                                   start == 0 ? "first" : "second", Differences(held[start], held[start + 2])));
+    }
+  }
+
+  /// What the player holds, and the level in progress once taken up by PLAY, where PLAY can be tapped.
+  engine::Json HeldOnceSettled() {
+    Recover();
+    engine::Json held = {{"holdings", Holdings(DescribeState()["record"])}};
+    const std::optional<Widget> play = FindWidget("PLAY");
+    if (Sheets().empty() && play && play->tappable) {
+      Tap(driver, "PLAY");
+      driver.Settle();
+      held["level"] = DescribeState()["level"];
+    }
+    return held;
+  }
+
   /// Lets a start pay, charge and grant what the last run left owing.
   void Recover() {
     if (Sheets().empty()) driver.Settle();
@@ -357,6 +432,8 @@ class Ordeal {
   Monkey monkey;
   std::set<std::string> lastScreens;
   Tally lastBalances;
+  /// The data folder as the frame of a cut left it.
+  std::optional<TemporaryFolder> killedCopy;
 };
 
 int Variable(const char* name, int otherwise) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
@@ -70,6 +71,33 @@ std::vector<std::string> RunOptions(const KillSequence& sequence, const std::opt
   return options;
 }
 
+bool Answers(DrivenGame& game) {
+  try {
+    game.State();
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
+bool CanTap(DrivenGame& game, std::string_view widget) {
+  return std::ranges::any_of(game.Run("widgets")["widgets"], [widget](const Json& found) {
+    return (found["name"] == widget || found["text"] == widget) && found["tappable"] == true;
+  });
+}
+
+/// With another seed, what a start makes afresh, such as a tray dealt again, differs from what was saved.
+std::vector<std::string> Reseeded(std::vector<std::string> options) {
+  constexpr int kOtherSeed = 1000;
+  const auto seed = std::ranges::find(options, "--seed");
+  if (seed == options.end() || std::next(seed) == options.end()) {
+    options.insert(options.end(), {"--seed", std::to_string(kOtherSeed)});
+  } else {
+    *std::next(seed) = std::to_string(std::stoi(*std::next(seed)) + kOtherSeed);
+  }
+  return options;
+}
+
 bool CanBeCut(std::string_view step) { return step == "settle" || step.starts_with("wait "); }
 
 std::string WaitFor(long frames) { return fmt::format("wait {:.6f}", frames / kFramesPerSecond); }
@@ -121,11 +149,14 @@ KillBench::KillBench(KillSequence given) : sequence(std::move(given)) {
   if (sequence.onServer) server.emplace();
   DrivenGame game(measured.Path(), RunOptions(sequence, server));
   for (const std::string& command : sequence.lead) game.Run(command);
-  const long start = game.State()["frame"].get<long>();
+  const Json start = game.State();
+  commitsAtStart = start["commits"].get<long>();
   stepEnds = {0};
   for (const std::string& step : sequence.steps) {
     game.Run(step);
-    stepEnds.push_back(game.State()["frame"].get<long>() - start);
+    const Json state = game.State();
+    stepEnds.push_back(state["frame"].get<long>() - start["frame"].get<long>());
+    commitsAtEnd = state["commits"].get<long>();
   }
   game.Kill();
 }
@@ -174,16 +205,54 @@ AfterCut KillBench::Cut(long frames, Ending ending) const {
       game.Kill();
     }
   }
+  return StartTwice(folder.Path(), options, server);
+}
+
+AfterCut KillBench::CutAtCommit(long commit) const {
+  TemporaryFolder folder;
+  std::filesystem::copy(prepared.Path(), folder.Path(), std::filesystem::copy_options::recursive);
+  std::optional<TestServer> server;
+  if (sequence.onServer) server.emplace();
+  const std::vector<std::string> options = RunOptions(sequence, server);
+  bool outlived = true;
+  {
+    std::vector<std::string> killing = options;
+    killing.insert(killing.end(), {"--kill-at-commit", std::to_string(commit)});
+    DrivenGame game(folder.Path(), killing);
+    try {
+      Play(game, Length());
+    } catch (const std::runtime_error&) {
+      // Either the game has died, which ends its answers, or a command failed, and then the game still answers.
+      if (Answers(game)) throw;
+      outlived = false;
+    }
+    game.Kill();
+  }
+  AfterCut after = StartTwice(folder.Path(), options, server);
+  after.outlived = outlived;
+  return after;
+}
+
+AfterCut KillBench::StartTwice(const std::filesystem::path& folder, const std::vector<std::string>& options,
+                               std::optional<TestServer>& server) const {
   AfterCut after;
   for (Json* start : {&after.first, &after.second}) {
-    DrivenGame game(folder.Path(), options);
+    DrivenGame game(folder, sequence.takeUp ? Reseeded(options) : options);
     game.Run("settle");
     // Time to log in, and to make a report that waited for it.
     if (server) game.Run("wait 2");
-    *start = game.State();
+    if (sequence.takeUp) {
+      // A popup may stand in the way, which is part of what is compared. A failed tap would fail the run.
+      if (CanTap(game, "PLAY")) {
+        for (const char* command : {"tap PLAY", "settle"}) game.Run(command);
+      } else {
+        (*start)["takenUp"] = "PLAY cannot be tapped";
+      }
+    }
+    start->update(game.State());
     game.Quit();
   }
-  after.analytics = WaitingAnalytics(folder.Path());
+  after.analytics = WaitingAnalytics(folder);
   if (server) after.purchaseReports = server->Command("heard", {{"event", "cs_buy_inapp"}}).size();
   return after;
 }
@@ -204,6 +273,39 @@ Json Holdings(const Json& record) {
     held[std::string(field)] = found == data.end() ? Json() : *found;
   }
   return held;
+}
+
+Json Compared(const Json& start, bool takeUp) {
+  if (!takeUp) return Holdings(start.at("record"));
+  Json compared = {{"holdings", Holdings(start.at("record"))}, {"level", start.at("level")}};
+  if (start.contains("takenUp")) compared["takenUp"] = start.at("takenUp");
+  return compared;
+}
+
+Json Kept(const AfterCut& after) {
+  return {{"first", Compared(after.first, true)}, {"second", Compared(after.second, true)}};
+}
+
+std::string Differences(const Json& expected, const Json& kept) {
+  std::vector<std::string> found;
+  for (const Json& change : Json::diff(expected, kept)) {
+    const auto path = change.at("path").get<std::string>();
+    std::string shown = path;
+    if (path.find("/level/") != std::string::npos) {
+      // A board differs in many places; which of its parts differ says enough.
+      const std::size_t part = path.find('/', path.find("/level/") + 7);
+      shown = path.substr(0, part) + " differs";
+    } else if (change.contains("value")) {
+      // A whole level, or another long value, is only said to differ.
+      constexpr std::size_t kLongest = 80;
+      const std::string value = change.at("value").dump();
+      shown += value.size() <= kLongest ? "=" + value : " differs";
+    } else {
+      shown += " is missing";
+    }
+    if (std::ranges::find(found, shown) == found.end()) found.push_back(shown);
+  }
+  return fmt::format("{}", fmt::join(found, ", "));
 }
 
 std::string KillPointName(const testing::TestParamInfo<KillPoint>& point) {
@@ -236,6 +338,38 @@ const KillBench& KillTable::Bench(const std::string& name) {
   return *bench;
 }
 
+std::vector<KillPoint> KillTable::CommitPoints() const {
+  std::vector<KillPoint> all;
+  for (const KillSequence& sequence : sequences) {
+    for (int slot = 0; slot < kCommitSlots; ++slot) all.push_back({sequence.name, slot});
+  }
+  return all;
+}
+
+const AfterCut& KillTable::ClosedAt(const std::string& sequence, long frame) {
+  const auto [found, added] = closed.try_emplace({sequence, frame});
+  if (added) found->second = Bench(sequence).Cut(frame, Ending::closed);
+  return found->second;
+}
+
+void KillTable::ExpectCommitKillsLeaveBeforeOrAfter(const KillPoint& point, bool changes) {
+  const KillBench& bench = Bench(point.sequence);
+  const Json before = Kept(ClosedAt(point.sequence, 0));
+  const Json after = Kept(ClosedAt(point.sequence, bench.Length()));
+  if (changes) ASSERT_NE(before, after) << point.sequence << " changes nothing";
+  if (bench.CommitsAtStart() == bench.CommitsAtEnd()) GTEST_SKIP() << point.sequence << " commits nothing";
+  for (long commit = bench.CommitsAtStart() + 1 + point.index; commit <= bench.CommitsAtEnd(); commit += kCommitSlots) {
+    SCOPED_TRACE(testing::Message() << "killed before commit " << commit << " of " << bench.CommitsAtStart() + 1
+                                    << " to " << bench.CommitsAtEnd());
+    const AfterCut cut = bench.CutAtCommit(commit);
+    EXPECT_FALSE(cut.outlived) << "the game made fewer commits than when measured";
+    const Json kept = Kept(cut);
+    if (kept == before || kept == after) continue;
+    ADD_FAILURE() << "neither the state before the sequence nor the state after it\nagainst before: "
+                  << Differences(before, kept) << "\nagainst after: " << Differences(after, kept);
+  }
+}
+
 void KillTable::ExpectKillsHoldWhatClosingHolds(
     const KillPoint& point, const std::function<void(const KillBench& bench, const AfterCut& closed)>& further) {
   const KillBench& bench = Bench(point.sequence);
@@ -247,14 +381,20 @@ void KillTable::ExpectKillsHoldWhatClosingHolds(
   const long frame = point.index < points ? bench.Point(point.index, points) : bench.StepEnd(point.index - points);
   SCOPED_TRACE(testing::Message() << "killed at frame " << frame << " of " << bench.Length());
   const AfterCut closed = bench.Cut(frame, Ending::closed);
-  const Json held = Holdings(closed.first.at("record"));
-  EXPECT_EQ(Holdings(closed.second.at("record")), held);
+  const bool takeUp = bench.Sequence().takeUp;
+  const Json held = Compared(closed.first, takeUp);
+  const auto expectHeld = [&held, takeUp](const Json& start, std::string_view which) {
+    const Json compared = Compared(start, takeUp);
+    EXPECT_TRUE(compared == held) << "the " << which
+                                  << " start holds, against the first after the close: " << Differences(held, compared);
+  };
+  expectHeld(closed.second, "second");
   if (further) further(bench, closed);
   for (const Ending ending : {Ending::killed, Ending::pausedAndKilled}) {
     SCOPED_TRACE(ending == Ending::killed ? "killed" : "paused and killed");
     const AfterCut killed = bench.Cut(frame, ending);
-    EXPECT_EQ(Holdings(killed.first.at("record")), held);
-    EXPECT_EQ(Holdings(killed.second.at("record")), held);
+    expectHeld(killed.first, "first");
+    expectHeld(killed.second, "second");
     // None kept twice, and none lost but what the stop that a killed game never heard would have logged.
     EXPECT_TRUE(std::ranges::includes(closed.analytics, killed.analytics))
         << testing::PrintToString(killed.analytics) << " beside " << testing::PrintToString(closed.analytics);

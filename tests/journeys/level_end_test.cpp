@@ -336,6 +336,20 @@ TEST_F(LevelEnd, QuittingDuringAPaidReviveKeepsIt) {
   }
 }
 
+// The coins, the spared life and the stacks that the bombs take are one save.
+TEST_F(LevelEnd, AKillAsTheRevivePaysKeepsTheBoardThatItPaidFor) {
+  options.record = {"coin=2500"};
+  Lose();
+  KillAtFirstSave([&] { TapAndSettle("ReviveByCoins"); },
+                  [&] {
+                    EXPECT_EQ(Database::Coin(), 1500);
+                    EXPECT_EQ(Lives(), 5);
+                    GoToLevel(*driver, 2);
+                    driver->Settle();
+                    EXPECT_EQ(FreeCells(), 3);
+                  });
+}
+
 // A loss and what it will cost are one save, so that what an earlier loss made while lives were unlimited left behind
 // never makes it free.
 TEST_F(LevelEnd, ALossIsSavedWholeWhateverAnEarlierOneLeft) {

@@ -107,24 +107,27 @@ TEST_F(LevelEnd, AWinPaysOnceAndLeadsToTheNextLevel) {
 // A kill at any instant of a win leaves all that it pays: the next level, the coins, the savings, the wheel's count
 // and the tasks' streak are one save, and so is the video that triples the coins.
 TEST_F(LevelEnd, AWinIsSavedWhole) {
-  options.record = {"coin=0"};
-  Play(Flower(kRing, "target: 10"));
-  Deal({"C10"});
-  Drop(*driver, 0, 3);
-  KillAtFirstSave([&] { driver->Settle(); },
-                  [] {
-                    EXPECT_EQ(Database::Level(), 3);
-                    EXPECT_EQ(Database::Coin(), 20);
-                    EXPECT_EQ(Database::PlayerPiggyBankData().storedCoin, 150);
-                    EXPECT_EQ(Database::WinCount(), 1);
-                    EXPECT_THAT(Database::PlayerDailyTaskData().resultStreak, testing::ElementsAre(kResultWon));
-                  });
-
-  Play(Flower(kRing, "target: 10"), 3);
-  Place("C10", 3);
+  Win();
   AwaitVideo(*driver);
   const int won = Database::Coin();
   KillAtFirstSave([&] { WatchVideo(*driver, "ExtraCoins"); }, [won] { EXPECT_EQ(Database::Coin(), won + 40); });
+
+  Play(Flower(kRing, "target: 10"), 3);
+  Deal({"C10"});
+  const int coins = Database::Coin(), savings = Database::PlayerPiggyBankData().storedCoin;
+  const int wins = Database::WinCount();
+  const std::size_t streak = Database::PlayerDailyTaskData().resultStreak.size();
+  Drop(*driver, 0, 3);
+  KillAtFirstSave([&] { driver->Settle(); },
+                  [=] {
+                    EXPECT_EQ(Database::Level(), 4);
+                    EXPECT_EQ(Database::Coin(), coins + 20);
+                    EXPECT_EQ(Database::PlayerPiggyBankData().storedCoin, savings + 150);
+                    EXPECT_EQ(Database::WinCount(), wins + 1);
+                    const std::vector<int>& results = Database::PlayerDailyTaskData().resultStreak;
+                    ASSERT_EQ(results.size(), streak + 1);
+                    EXPECT_EQ(results.back(), kResultWon);
+                  });
 }
 
 TEST_F(LevelEnd, NextNeedNotWaitForTheCoinsToLand) {

@@ -133,6 +133,8 @@ bool Database::PendingLoss() { return Progress().pendingLoss; }
 void Database::SetPendingLoss(bool value) { Store(&GameData::pendingLoss, value); }
 bool Database::FreeLoss() { return Progress().freeLoss; }
 void Database::SetFreeLoss(bool value) { Store(&GameData::freeLoss, value); }
+DateTime Database::LossTime() { return Progress().lossTime.ToDateTime(); }
+void Database::SetLossTime(DateTime value) { Store(&GameData::lossTime, DateTimeData(value)); }
 
 DateTime Database::FirstTimeDailyLogin() { return Progress().firstTimeDailyLogin; }
 void Database::SetFirstTimeDailyLogin(DateTime value) { Store(&GameData::firstTimeDailyLogin, DateTimeData(value)); }

@@ -90,6 +90,8 @@ class Database {
   static void SetPendingLoss(bool value);
   static bool FreeLoss();
   static void SetFreeLoss(bool value);
+  static DateTime LossTime();
+  static void SetLossTime(DateTime value);
 
   // Daily rewards
 

@@ -141,12 +141,16 @@ struct GameData {
   bool pendingLoss = false;
   /// The pending loss was made while lives were unlimited.
   bool freeLoss = false;
+  /// When the pending loss was made, from which the life that it costs comes back; "never" in records of earlier
+  /// builds, whose losses are charged as of the moment they are found.
+  DateTimeData lossTime{kEarliestDateTime};
 
   FIELDS(GameData, (), level, noAds, hexaPack, welcomePack, greetingPack, dailyPack, commonPack, superDailyPack,
          uiPackData, superHexBundle, playerPiggyBankData, firstTimeDailyLogin, swap, refresh, hammer,
          isCompetedHammerTutorial, isCompetedRefreshTutorial, isCompetedSwapTutorial, heartData, profile, coin,
          spinCount, winCount, playerDailyTaskData, dailyRewardMilestone, currentStar, dailyRewardDay, dailyTaskDay,
-         finishTaskList, unclaimedFinishTaskList, dailyTaskRewardMilestone, hasRated, wheelPrize, pendingLoss, freeLoss)
+         finishTaskList, unclaimedFinishTaskList, dailyTaskRewardMilestone, hasRated, wheelPrize, pendingLoss, freeLoss,
+         lossTime)
 };
 
 }  // namespace zantrix

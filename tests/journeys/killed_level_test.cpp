@@ -165,10 +165,46 @@ TEST(KilledLoseScreen, OwesNoLifeForALossWhileLivesWereUnlimited) {
       for (const std::string& command : kPlayed) game.Run(command);
       game.Kill();
     }
-    DrivenGame game(folder.Path(), {"--seed", "2002", "--now", "2027-01-04T10:00:00Z"});
+    // Before the life that a counted loss costs has come back.
+    DrivenGame game(folder.Path(), {"--seed", "2002", "--now", "2027-01-04T09:10:00Z"});
     game.Run("settle");
     EXPECT_EQ(game.State()["record"]["gameData"]["heartData"]["heartCount"], unlimited ? 5 : 4);
     game.Quit();
+  }
+}
+
+// A game killed on its lose screen is charged as of the loss, as a game closed there is: after a break of any length it
+// has the same lives, and its next life comes up as early.
+TEST(KilledLoseScreen, ChargesItsLifeAsOfTheLoss) {
+  const auto livesAfter = [](bool killed, const char* next) {
+    TemporaryFolder folder;
+    std::vector<std::string> options = kOptions;
+    options.insert(options.end(), {"--record", "level=100"});
+    {
+      DrivenGame game(folder.Path(), options);
+      for (const std::string& command : kPlayed) game.Run(command);
+      game.Run("pause");
+      if (killed) {
+        game.Kill();
+      } else {
+        game.Quit();
+      }
+    }
+    DrivenGame game(folder.Path(), {"--seed", "2002", "--now", next});
+    game.Run("settle");
+    const Json hearts = game.State()["record"]["gameData"]["heartData"];
+    game.Quit();
+    return hearts;
+  };
+  // The loss comes half a minute after the start at 09:00.
+  for (const char* next : {"2027-01-04T09:03:00Z", "2027-01-04T09:30:00Z", "2027-01-04T10:00:00Z"}) {
+    SCOPED_TRACE(next);
+    const Json closed = livesAfter(false, next);
+    const Json killed = livesAfter(true, next);
+    EXPECT_EQ(killed["heartCount"], closed["heartCount"]);
+    // To the second: the closed game took the life a frame or two after the loss.
+    EXPECT_EQ(killed["targetRecoveryTime"]["minutes"], closed["targetRecoveryTime"]["minutes"]);
+    EXPECT_EQ(killed["targetRecoveryTime"]["hours"], closed["targetRecoveryTime"]["hours"]);
   }
 }
 

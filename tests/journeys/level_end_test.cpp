@@ -13,11 +13,13 @@
 #include "level/end/way_out.h"
 #include "level/end/win_lose_manager.h"
 #include "level/start/start_level_event.h"
+#include "meta/daily_tasks/task_conditions.h"
 #include "meta/lives/heart_system.h"
 #include "player/database.h"
 #include "sandbox/sandbox_app_analytics.h"
 #include "sandbox/sandbox_attribution.h"
 #include "support/analytics.h"
+#include "support/first_save.h"
 #include "support/level_fixture.h"
 #include "support/levels.h"
 
@@ -59,6 +61,19 @@ class LevelEnd : public LevelTest {
     driver->Settle();
   }
 
+  /// Runs `act` and is killed at the first save of the record that it makes, then starts on what the kill left, and
+  /// checks it with `check`.
+  void KillAtFirstSave(const std::function<void()>& act, const std::function<void()>& check) {
+    const FirstSave kill;
+    act();
+    driver->Options().application.launch.dataFolder = kill.Path();
+    driver->CrashAndRestart();
+    driver->Settle();
+    check();
+    driver->Options().application.launch.dataFolder.clear();
+    driver->CrashAndRestart();
+  }
+
   static int Lives() { return Database::HeartData().heartCount; }
   static int FreeCells() {
     return std::ranges::count_if(LevelManager::CurrentBoard()->TileEntities(), &TileEntity::Available);
@@ -87,6 +102,32 @@ TEST_F(LevelEnd, AWinPaysOnceAndLeadsToTheNextLevel) {
   EXPECT_EQ(Database::Coin(), 80);
   EXPECT_EQ(Manager().CurrentLevelIndex(), 4);
   EXPECT_EQ(Lives(), 5);
+}
+
+// A kill at any instant of a win leaves all that it pays: the next level, the coins, the savings, the wheel's count
+// and the tasks' streak are one save, and so is the video that triples the coins.
+TEST_F(LevelEnd, AWinIsSavedWhole) {
+  Win();
+  AwaitVideo(*driver);
+  const int won = Database::Coin();
+  KillAtFirstSave([&] { WatchVideo(*driver, "ExtraCoins"); }, [won] { EXPECT_EQ(Database::Coin(), won + 40); });
+
+  Play(Flower(kRing, "target: 10"), 3);
+  Deal({"C10"});
+  const int coins = Database::Coin(), savings = Database::PlayerPiggyBankData().storedCoin;
+  const int wins = Database::WinCount();
+  const std::size_t streak = Database::PlayerDailyTaskData().resultStreak.size();
+  Drop(*driver, 0, 3);
+  KillAtFirstSave([&] { driver->Settle(); },
+                  [=] {
+                    EXPECT_EQ(Database::Level(), 4);
+                    EXPECT_EQ(Database::Coin(), coins + 20);
+                    EXPECT_EQ(Database::PlayerPiggyBankData().storedCoin, savings + 150);
+                    EXPECT_EQ(Database::WinCount(), wins + 1);
+                    const std::vector<int>& results = Database::PlayerDailyTaskData().resultStreak;
+                    ASSERT_EQ(results.size(), streak + 1);
+                    EXPECT_EQ(results.back(), kResultWon);
+                  });
 }
 
 TEST_F(LevelEnd, NextNeedNotWaitForTheCoinsToLand) {
@@ -296,6 +337,34 @@ TEST_F(LevelEnd, QuittingDuringAPaidReviveKeepsIt) {
     EXPECT_EQ(Lives(), lives);
     Manager().Clear();
   }
+}
+
+// The coins, the spared life and the stacks that the bombs take are one save.
+TEST_F(LevelEnd, AKillAsTheRevivePaysKeepsTheBoardThatItPaidFor) {
+  options.record = {"coin=2500"};
+  Lose();
+  KillAtFirstSave([&] { TapAndSettle("ReviveByCoins"); },
+                  [&] {
+                    EXPECT_EQ(Database::Coin(), 1500);
+                    EXPECT_EQ(Lives(), 5);
+                    GoToLevel(*driver, 2);
+                    driver->Settle();
+                    EXPECT_EQ(FreeCells(), 3);
+                  });
+}
+
+// A loss and what it will cost are one save, so that what an earlier loss made while lives were unlimited left behind
+// never makes it free.
+TEST_F(LevelEnd, ALossIsSavedWholeWhateverAnEarlierOneLeft) {
+  options.record = {"freeLoss=true"};
+  Play(Flower(kRing));
+  Deal({"C2"});
+  Drop(*driver, 0, 3);
+  KillAtFirstSave([&] { driver->Settle(); },
+                  [] {
+                    EXPECT_EQ(Lives(), 4);
+                    EXPECT_FALSE(Database::PendingLoss());
+                  });
 }
 
 TEST_F(LevelEnd, TooFewCoinsOpenTheShopAndReviveNothing) {

@@ -65,7 +65,8 @@ TEST_F(PlayerRecord, ANewRecordIsStoredInTheFormThatTheServerReads) {
       "claimedTasks": []},
     "dailyRewardMilestone": 0, "currentStar": 0, "dailyRewardDay": 0, "dailyTaskDay": 0,
     "finishTaskList": [], "unclaimedFinishTaskList": [], "dailyTaskRewardMilestone": 0, "hasRated": false,
-    "wheelPrize": "", "pendingLoss": false, "freeLoss": false})"));
+    "wheelPrize": "", "pendingLoss": false, "freeLoss": false,
+    "lossTime": {"years": 1, "months": 1, "days": 1, "hours": 0, "minutes": 0, "seconds": 0}})"));
 }
 
 TEST_F(PlayerRecord, EverySetterSavesAtOnceAndOffersTheRecordToTheServer) {

@@ -4,6 +4,8 @@
 #include "framework/audio/vibration.h"
 #include "level/end/way_out.h"
 #include "level/loading/loading.h"
+#include "meta/lives/heart_consumer.h"
+#include "player/user_data_manager.h"
 
 namespace zantrix {
 
@@ -17,9 +19,13 @@ void ButtonBackToHome::OnClick() {
 
 void ButtonBackToHome::Leave() {
   LevelManager& manager = *LevelManager::Instance();
-  if (!isSave) manager.Clear();
-  manager.GetLevelRequirementManager().Dispose();
-  OnBackHome.Raise();
+  // Leaving a lost level takes its life here, in one save with the end of the level, rather than as the scene goes.
+  UserDataManager::Instance().SaveAsOne([&] {
+    if (!isSave) manager.Clear();
+    manager.GetLevelRequirementManager().Dispose();
+    OnBackHome.Raise();
+    HeartConsumer::ConsumeHeart();
+  });
   Loading::Instance()->LoadScene("Home");
 }
 

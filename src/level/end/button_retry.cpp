@@ -20,13 +20,16 @@ void ButtonRetry::OnClick() {
 }
 
 void ButtonRetry::Retry() {
-  WinLoseLogger::Instance().LogLose();
-  // The life and the end of a pending loss are one save, so that a kill never charges the loss again.
-  UserDataManager::Instance().SaveAsOne([] { OnRetry.Raise(); });
   const Ref<LevelManager> manager = LevelManager::Instance();
-  // The life is spent, so the level is over even if the game is left before the next one is in.
-  manager->SetStopCheckQueue(true);
-  manager->Clear();
+  // The life, the end of a pending loss and of the level in progress are one save, so that a kill never charges the
+  // loss again nor takes the level up again.
+  UserDataManager::Instance().SaveAsOne([manager] {
+    WinLoseLogger::Instance().LogLose();
+    OnRetry.Raise();
+    // The life is spent, so the level is over even if the game is left before the next one is in.
+    manager->SetStopCheckQueue(true);
+    manager->Clear();
+  });
   Sequence().Append(PopUp::Hide(popUp)).Append(WayOut::LoadPlayersLevel({manager, [manager] { manager->Clear(); }}));
 }
 

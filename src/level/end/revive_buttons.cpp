@@ -23,10 +23,12 @@ bool Offered() { return !WayOut::Taken() && ReviveController::CanRevive(); }
 
 Callback HideAndRevive(Ref<Node> popUp) {
   return WayOut::Once(popUp, [popUp] {
-    // Paid for: the life is spared even if the game is gone before the bombs fly.
-    LevelCacheSupervisor::SettleLoss();
-    const Ref<ReviveController> controller = ReviveController::Instance();
-    controller->ReviveAfter(PopUp::Hide(popUp));
+    // Paid for: the spared life and the stacks that the bombs take are one save with the payment, even if the game is
+    // gone before the bombs fly.
+    UserDataManager::Instance().SaveAsOne([popUp] {
+      LevelCacheSupervisor::SettleLoss();
+      ReviveController::Instance()->ReviveAfter(PopUp::Hide(popUp));
+    });
   });
 }
 
@@ -43,14 +45,13 @@ void ButtonReviveWithCoin::OnClick() {
   if (!Offered()) return;
   ICoinManager& coins = Service<ICoinManager>::Impl();
   bool paid = false;
-  // The coins and the spared life are one save.
+  // The coins, the spared life and the bombed board are one save.
   UserDataManager::Instance().SaveAsOne([&] {
     paid = coins.CheckAndSpendCoin(Price(), "lose", "lose_revive");
-    if (paid) LevelCacheSupervisor::SettleLoss();
+    if (paid) HideAndRevive(popUp)();
   });
   if (paid) {
     coins.OnCoinChange();
-    HideAndRevive(popUp)();
   } else {
     PopUp::Show(PopUp::Obtain(UIShop::kPath, false));
   }

@@ -9,6 +9,7 @@
 #include "meta/home/ad_notify.h"
 #include "meta/rewards/presenter.h"
 #include "player/database.h"
+#include "player/user_data_manager.h"
 #include "sdk/ads/ad_services.h"
 
 namespace zantrix {
@@ -49,7 +50,9 @@ void WinCoinReward::OfferExtra() {
 }
 
 void WinCoinReward::PayExtra() {
-  for (int paid = 1; paid < extraRate; ++paid) gift.ClaimGift(kSource, "extra_reward");
+  UserDataManager::Instance().SaveAsOne([this] {
+    for (int paid = 1; paid < extraRate; ++paid) gift.ClaimGift(kSource, "extra_reward");
+  });
   ButtonNextLevel::NextLevel(popup);
 }
 

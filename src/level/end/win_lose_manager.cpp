@@ -10,6 +10,7 @@
 #include "level/end/win_lose_logger.h"
 #include "level/score/target_bar.h"
 #include "player/database.h"
+#include "player/user_data_manager.h"
 
 namespace zantrix {
 namespace {
@@ -60,17 +61,24 @@ void WinLoseManager::OnCreate() {
 
 void WinLoseManager::Judge() {
   if (winStrategy->IsWin()) {
-    WinLoseLogger::Instance().LogWin();
-    LevelManager::Instance()->SetStopCheckQueue(true);
-    // A won level is over, and would otherwise let the next one be started without a life.
-    LevelManager::Instance()->Clear();
-    winStrategy->OnLevelCompleted();
-    OnWin.Raise();
+    // A win and all that it pays are one save: the next level, the coins, the savings, the wheel's count and the tasks'
+    // streak. The chain pays as it is built.
+    UserDataManager::Instance().SaveAsOne([this] {
+      WinLoseLogger::Instance().LogWin();
+      LevelManager::Instance()->SetStopCheckQueue(true);
+      // A won level is over, and would otherwise let the next one be started without a life.
+      LevelManager::Instance()->Clear();
+      winStrategy->OnLevelCompleted();
+      OnWin.Raise();
+    });
     Service<IVibration>::Impl().Success();
   } else if (loseStrategy->IsLoose()) {
-    WinLoseLogger::Instance().LogLose();
-    loseStrategy->OnLooseGame();
-    OnLose.Raise();
+    // A loss is one save too, dated as it is made: the pending loss, what it will cost and the tasks' streak.
+    UserDataManager::Instance().SaveAsOne([this] {
+      WinLoseLogger::Instance().LogLose();
+      loseStrategy->OnLooseGame();
+      OnLose.Raise();
+    });
     Service<IVibration>::Impl().Failure();
   } else {
     // A phone may kill the game without a pause first: every settled move is kept as it is made.

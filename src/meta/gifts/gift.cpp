@@ -7,13 +7,21 @@
 #include "meta/coins/resource_log.h"
 #include "meta/lives/heart_system.h"
 #include "player/database.h"
+#include "player/user_data_manager.h"
 
 namespace zantrix {
 
 void NumberGift::ClaimGift(std::string_view where, std::string_view itemId) const {
-  Grant();
-  Announce();
-  LogResourceGained(where, itemId, Currency(), amount);
+  UserDataManager::Instance().SaveAsOne([&] {
+    Grant();
+    Announce();
+    LogResourceGained(where, itemId, Currency(), amount);
+  });
+}
+
+// Some grants change the record more than once, as unlimited lives do.
+void NumberGift::ClaimGift() const {
+  UserDataManager::Instance().SaveAsOne([this] { Grant(); });
 }
 
 std::string NumberGift::ToText(std::string_view format) const { return FormatAmount(amount, format); }
@@ -43,11 +51,15 @@ void SwapGift::Grant() const { Database::SetSwapAmount(SaturatingSum(Database::S
 void RefreshGift::Grant() const { Database::SetRefreshAmount(SaturatingSum(Database::RefreshAmount(), Value())); }
 
 void GiftPackage::Claim() const {
-  for (const auto& gift : giftPackage) gift->ClaimGift();
+  UserDataManager::Instance().SaveAsOne([this] {
+    for (const auto& gift : giftPackage) gift->ClaimGift();
+  });
 }
 
 void GiftPackage::Claim(std::string_view where) const {
-  for (const auto& gift : giftPackage) gift->ClaimGift(where);
+  UserDataManager::Instance().SaveAsOne([&] {
+    for (const auto& gift : giftPackage) gift->ClaimGift(where);
+  });
 }
 
 }  // namespace zantrix

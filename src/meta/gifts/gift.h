@@ -60,7 +60,8 @@ class NumberGift : public IGift, public IValue<int> {
   explicit NumberGift(int amount) : amount(amount) {}
 
   using IGift::ClaimGift;
-  void ClaimGift() const final { Grant(); }
+  /// Each claim is one save.
+  void ClaimGift() const final;
   void ClaimGift(std::string_view where, std::string_view itemId) const final;
 
   std::string ToText() const final { return ToText("N0"); }

@@ -10,33 +10,50 @@
 namespace zantrix {
 namespace {
 
-void LossHeart() {
+void LossHeart(DateTime at) {
   IHeartSystem& hearts = Service<IHeartSystem>::Impl();
-  hearts.LossHeart("ingame", "lose_game", 1);
+  hearts.LossHeart("ingame", "lose_game", 1, at);
   hearts.OnUpdateData();
+}
+
+/// A loss is dated when it is made: its life comes back a span after it, however long the lose screen stays up, and
+/// whether the game is left, closed or killed there.
+void DateLoss() {
+  Database::SetFreeLoss(Service<IHeartSystem>::Impl().IsInfHeart());
+  Database::SetLossTime(Calendar::Now());
+}
+
+/// Records of earlier builds left their pending losses undated.
+DateTime LossTime() {
+  const DateTime at = Database::LossTime();
+  return at == kEarliestDateTime ? Calendar::Now() : at;
 }
 
 }  // namespace
 
 void HeartConsumer::OnCreate() {
-  ButtonRetry::OnRetry.Subscribe(this, LossHeart);
-  WinLoseManager::OnLose.Subscribe(this, [] { Database::SetFreeLoss(Service<IHeartSystem>::Impl().IsInfHeart()); });
+  ButtonRetry::OnRetry.Subscribe(this, [] { LossHeart(Calendar::Now()); });
+  WinLoseManager::OnLose.Subscribe(this, DateLoss);
 }
 
 void HeartConsumer::ConsumeHeart() {
   if (!LevelCacheSupervisor::InLoseProgress()) return;
-  // First, so that a game killed before the life is taken still owes it, and never resumes the lost board for free.
-  LevelCacheSupervisor::SetHasSave(false);
+  // One save, so that a killed game either owes the life still, and never resumes the lost board for free, or has paid
+  // it. Whenever it is paid, its life comes back as if it had been paid at the loss.
   UserDataManager::Instance().SaveAsOne([] {
-    LossHeart();
+    LevelCacheSupervisor::SetHasSave(false);
+    LossHeart(LossTime());
     LevelCacheSupervisor::SettleLoss();
   });
 }
 
 void HeartConsumer::ConsumeOwedHeart() {
-  if (!LevelCacheSupervisor::InLoseProgress() || !Database::FreeLoss()) return ConsumeHeart();
-  LevelCacheSupervisor::SetHasSave(false);
-  LevelCacheSupervisor::SettleLoss();
+  if (!LevelCacheSupervisor::InLoseProgress()) return;
+  if (!Database::FreeLoss()) return ConsumeHeart();
+  UserDataManager::Instance().SaveAsOne([] {
+    LevelCacheSupervisor::SetHasSave(false);
+    LevelCacheSupervisor::SettleLoss();
+  });
 }
 
 }  // namespace zantrix

@@ -7,10 +7,11 @@ namespace zantrix {
 /// Takes a life for each retry, and one for leaving a lost level, be it for the home screen or by quitting.
 class HeartConsumer : public Component {
  public:
-  /// Takes the life that a pending loss costs, and ends the loss in the same save, so that it is charged once.
+  /// Takes the life that a pending loss costs, as of the moment of the loss, and ends the loss in the same save, so
+  /// that it is charged once.
   static void ConsumeHeart();
-  /// Charges what a game killed on its lose screen left pending: nothing for a loss made while lives were unlimited,
-  /// which leaving the screen then would not have cost either.
+  /// Charges what a game killed on its lose screen left pending, as of the moment of the loss: nothing for a loss made
+  /// while lives were unlimited, which leaving the screen then would not have cost either.
   static void ConsumeOwedHeart();
 
  private:

@@ -47,13 +47,12 @@ bool HeartDataManager::IsInfHeart() {
 
 bool HeartDataManager::RefreshData() {
   const bool isInfHeart = IsInfHeart();
-  if (!isInfHeart) RecoveryHeart(GetRecoveryCount());
+  if (!isInfHeart) RecoveryHeart(GetRecoveryCount(Calendar::Now()));
   return isInfHeart;
 }
 
-int HeartDataManager::GetRecoveryCount() {
+int HeartDataManager::GetRecoveryCount(DateTime now) {
   const DateTime target = TargetRecoveryTime();
-  const DateTime now = Calendar::Now();
   if (IsMaxHeart()) return 0;
   if (target - now > kRecoverySpan) {
     // The clock was put back: the next life is never more than one span away.
@@ -78,17 +77,26 @@ void HeartDataManager::RewardInfHeartTime(float minutes) {
   Save();
 }
 
-void HeartDataManager::LossHeart(int count) {
-  // The lives that came back since the last refresh count first, and with them whether the clock starts anew.
-  if (RefreshData()) return;
-  if (IsMaxHeart()) Data().targetRecoveryTime = DateTimeData(Calendar::Now() + kRecoverySpan);
-  Data().heartCount = std::max(HeartCount() - count, 0);
-  Save();
-}
+void HeartDataManager::LossHeart(int count) { LossHeartAt(count, Calendar::Now()); }
 
 void HeartDataManager::LossHeart(std::string_view where, std::string_view itemId, int count) {
-  LossHeart(count);
+  LossHeart(where, itemId, count, Calendar::Now());
+}
+
+void HeartDataManager::LossHeart(std::string_view where, std::string_view itemId, int count, DateTime at) {
+  LossHeartAt(count, at);
   LogResourceSpent(where, itemId, kCurrency, count);
+}
+
+void HeartDataManager::LossHeartAt(int count, DateTime at) {
+  if (IsInfHeart()) return;
+  // A moment after now is a clock put back since.
+  at = std::min(at, Calendar::Now());
+  // The lives that had come back by then count first, and with them whether the clock starts anew.
+  RecoveryHeart(GetRecoveryCount(at));
+  if (IsMaxHeart()) Data().targetRecoveryTime = DateTimeData(at + kRecoverySpan);
+  Data().heartCount = std::max(HeartCount() - count, 0);
+  Save();
 }
 
 void HeartDataManager::RecoveryMaxHeart() { RecoveryHeart(HeartData::HeartMaxCount); }

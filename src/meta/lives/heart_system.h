@@ -48,6 +48,9 @@ class IHeartSystem : public IUpdateData {
   // The forms with a source write a resource log, also when the count did not change.
   virtual void LossHeart(int count) = 0;
   virtual void LossHeart(std::string_view where, std::string_view itemId, int count) = 0;
+  /// Takes lives as of an earlier moment, such as a loss that is charged only later: the lives that had come back by
+  /// then count first, and the next one comes back a span after it.
+  virtual void LossHeart(std::string_view where, std::string_view itemId, int count, DateTime at) = 0;
   virtual void RecoveryMaxHeart() = 0;
   virtual void RecoveryHeart(int count) = 0;
   virtual void RecoveryHeart(std::string_view where, std::string_view itemId, int count) = 0;
@@ -72,6 +75,7 @@ class HeartDataManager : public IHeartSystem {
   void RewardInfHeartTime(float minutes) override;
   void LossHeart(int count) override;
   void LossHeart(std::string_view where, std::string_view itemId, int count) override;
+  void LossHeart(std::string_view where, std::string_view itemId, int count, DateTime at) override;
   void RecoveryMaxHeart() override;
   void RecoveryHeart(int count) override;
   void RecoveryHeart(std::string_view where, std::string_view itemId, int count) override;
@@ -82,8 +86,9 @@ class HeartDataManager : public IHeartSystem {
   void RemoveAllRegister() override { OnDataChange.Clear(); }
 
  private:
-  /// How many lives have come back. Moves the recovery time past them, and leaves saving them to the caller.
-  int GetRecoveryCount();
+  /// How many lives have come back by `now`. Moves the recovery time past them, and leaves saving them to the caller.
+  int GetRecoveryCount(DateTime now);
+  void LossHeartAt(int count, DateTime at);
 
   Event<> OnDataChange;
 };

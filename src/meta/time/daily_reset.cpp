@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "meta/time/schedulers.h"
+#include "player/user_data_manager.h"
 
 namespace zantrix {
 
@@ -12,10 +13,12 @@ bool DailyReset::Apply() const {
   // A clock put back keeps the later day's progress, so that no day can be started twice.
   if (stored != kNothingStored && stored >= today) return false;
 
-  // The day is stored last, so that a process killed in between clears again on its next run.
+  // The clear and the day are one save, so that a process killed in between clears again on its next run.
   const bool isNewDay = stored != kNothingStored;
-  if (isNewDay) clear();
-  storeDay(today);
+  UserDataManager::Instance().SaveAsOne([&] {
+    if (isNewDay) clear();
+    storeDay(today);
+  });
   return isNewDay;
 }
 

@@ -13,6 +13,7 @@
 #include "meta/rewards/reward_display_utility.h"
 #include "player/database.h"
 #include "sdk/analytics/log_send_service.h"
+#include "support/first_save.h"
 #include "support/fixtures.h"
 
 namespace zantrix {
@@ -56,6 +57,23 @@ TEST_F(Gift, EachKindGrantsItsOwnStock) {
 
   InfHeartGift(15).ClaimGift();
   EXPECT_EQ(hearts.EndInfHeartTime(), kTestStart + std::chrono::minutes(15));
+}
+
+// A kill at the first save of a claim finds all of the package paid: lives filled and their unlimited time, and the
+// coins beside them.
+TEST_F(Gift, APackageIsPaidInOneSave) {
+  Service<IHeartSystem>::Impl().LossHeart(2);
+  const int coins = Database::Coin();
+  const FirstSave kill;
+  RewardDisplayUtility::Claim(MakeGifts(InfHeartGift(30), CoinGift(100)), "x");
+  driver.Options().application.launch.dataFolder = kill.Path();
+  driver.CrashAndRestart();
+  const IHeartSystem& hearts = Service<IHeartSystem>::Impl();
+  EXPECT_EQ(hearts.HeartCount(), 5);
+  EXPECT_EQ(hearts.InfHeartTimeMinutes(), 30);
+  EXPECT_EQ(Database::Coin(), coins + 100);
+  driver.Options().application.launch.dataFolder.clear();
+  driver.CrashAndRestart();
 }
 
 TEST_F(Gift, OnlyAPowerUpWithASourceIsAnnounced) {

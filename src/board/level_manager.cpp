@@ -62,7 +62,9 @@ void LevelManager::LoadLevel(int levelIndex) {
   const std::optional<Level::Saved> saved = LevelCacheSupervisor::HasSave() ? ReadSaved() : std::nullopt;
   const std::shared_ptr<Level> level = Service<ILevelAsset>::Impl().Load(currentLevelIndex);
   stopCheckQueue = false;
-  LoadLevel(level, saved && CanRestore(*level, *saved) ? &*saved : nullptr);
+  // A full board is left only by a drop whose run and judgement a kill cut short, since a judged loss is no level in
+  // progress: it is taken up and judged again, rather than given afresh.
+  LoadLevel(level, saved && CanTakeUp(*level, *saved) ? &*saved : nullptr);
   // The tray just dealt is kept, so that a game killed before the first move deals nothing anew.
   Save();
   LogLevelStart(currentLevelIndex);
@@ -87,11 +89,23 @@ void LevelManager::LoadLevel(std::shared_ptr<Level> level, const Level::Saved* s
   level->Initialize(saved != nullptr);
   FillTray(saved);
   if (saved) {
+    bool queued = false;
     for (const auto& cell : boardEntity->TileEntities()) {
-      if (Unsettled(*cell)) QueueCheck(*cell);
+      if (Unsettled(*cell)) {
+        QueueCheck(*cell);
+        queued = true;
+      }
     }
+    if (!queued && !CanRestore(*level, *saved)) JudgeAgain();
   }
   if (const Ref<AdsManager> ads = AdsManager::Instance()) ads->InitAdsBreak();
+}
+
+void LevelManager::JudgeAgain() {
+  // A run that finds nothing to pour settles at once, and the judges hear of the board as after any drop.
+  const auto& cells = boardEntity->TileEntities();
+  const auto held = std::ranges::find_if(cells, [](const auto& cell) { return !cell->Empty() && cell->Swappable(); });
+  if (held != cells.end()) QueueCheck(**held);
 }
 
 void LevelManager::Unload() {

@@ -60,6 +60,8 @@ class LevelManager : public SerializedSingleton<LevelManager> {
   void OnPause(bool paused) override;
 
   void Unload();
+  /// Runs the board taken up once more, so that a full one is judged.
+  void JudgeAgain();
   void FillTray(const Level::Saved* saved);
   /// The board has settled: what it earned, the board itself and what the judges of the level make of it are one save.
   void Settled();

@@ -282,6 +282,16 @@ Json Compared(const Json& start, bool takeUp) {
   return compared;
 }
 
+namespace {
+
+/// Whether the level taken up at a start ended there.
+bool EndsOnTakingUp(const Json& start) {
+  const Json& popups = start.at("popups");
+  return std::ranges::any_of(popups, [](const Json& popup) { return popup == "WinPopUp" || popup == "LosePopUp"; });
+}
+
+}  // namespace
+
 Json Kept(const AfterCut& after) {
   return {{"first", Compared(after.first, true)}, {"second", Compared(after.second, true)}};
 }
@@ -365,6 +375,9 @@ void KillTable::ExpectCommitKillsLeaveBeforeOrAfter(const KillPoint& point, bool
     EXPECT_FALSE(cut.outlived) << "the game made fewer commits than when measured";
     const Json kept = Kept(cut);
     if (kept == before || kept == after) continue;
+    // Killed before the last commit of a drop's run, the game takes up the board as the drop left it and the level
+    // ends at the first start, where the game that went on had ended it already: the start after it is as that game's.
+    if (EndsOnTakingUp(cut.first) && kept.at("second") == after.at("second")) continue;
     ADD_FAILURE() << "neither the state before the sequence nor the state after it\nagainst before: "
                   << Differences(before, kept) << "\nagainst after: " << Differences(after, kept);
   }

@@ -185,7 +185,7 @@ void RequirePlayable(const Level& level) {
   if (level.saved) CheckState(*level.saved, *level.map);
 }
 
-bool CanRestore(const Level& level, const Level::Saved& saved) {
+bool CanTakeUp(const Level& level, const Level::Saved& saved) {
   const Map& map = *level.map;
   if (saved.Id != level.name || saved.tiles.size() != map.Tiles.size() || !saved.stack) return false;
   try {
@@ -193,6 +193,12 @@ bool CanRestore(const Level& level, const Level::Saved& saved) {
   } catch (const engine::DataError&) {
     return false;
   }
+  return true;
+}
+
+bool CanRestore(const Level& level, const Level::Saved& saved) {
+  if (!CanTakeUp(level, saved)) return false;
+  const Map& map = *level.map;
   for (int index = 0; index < map.Size(); ++index) {
     const HexColors* stack = saved.stack->Find(index);
     if (stack && ClearIsDue(*stack)) return true;

@@ -66,11 +66,13 @@ class LevelEnd : public LevelTest {
   void KillAtFirstSave(const std::function<void()>& act, const std::function<void()>& check) {
     const FirstSave kill;
     act();
+    // The game goes on in its own folder afterwards, never in the player's.
+    const std::filesystem::path own = driver->Options().application.launch.dataFolder;
     driver->Options().application.launch.dataFolder = kill.Path();
     driver->CrashAndRestart();
     driver->Settle();
     check();
-    driver->Options().application.launch.dataFolder.clear();
+    driver->Options().application.launch.dataFolder = own;
     driver->CrashAndRestart();
   }
 

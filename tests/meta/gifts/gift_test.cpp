@@ -66,13 +66,15 @@ TEST_F(Gift, APackageIsPaidInOneSave) {
   const int coins = Database::Coin();
   const FirstSave kill;
   RewardDisplayUtility::Claim(MakeGifts(InfHeartGift(30), CoinGift(100)), "x");
+  // The game goes on in its own folder afterwards, never in the player's.
+  const std::filesystem::path own = driver.Options().application.launch.dataFolder;
   driver.Options().application.launch.dataFolder = kill.Path();
   driver.CrashAndRestart();
   const IHeartSystem& hearts = Service<IHeartSystem>::Impl();
   EXPECT_EQ(hearts.HeartCount(), 5);
   EXPECT_EQ(hearts.InfHeartTimeMinutes(), 30);
   EXPECT_EQ(Database::Coin(), coins + 100);
-  driver.Options().application.launch.dataFolder.clear();
+  driver.Options().application.launch.dataFolder = own;
   driver.CrashAndRestart();
 }
 

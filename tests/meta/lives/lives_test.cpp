@@ -155,10 +155,12 @@ TEST_F(Lives, AGameKilledAsCoinsBuyOneHasTheLifeOrKeepsTheCoins) {
   const FirstSave kill;
   Tap(driver, "RefillByCoins");
 
+  // The game goes on in its own folder afterwards, never in the player's.
+  const std::filesystem::path own = driver.Options().application.launch.dataFolder;
   driver.Options().application.launch.dataFolder = kill.Path();
   driver.CrashAndRestart();
   EXPECT_EQ(Hearts().HeartCount() == 5, Database::Coin() == 850);
-  driver.Options().application.launch.dataFolder.clear();
+  driver.Options().application.launch.dataFolder = own;
   driver.CrashAndRestart();
 }
 

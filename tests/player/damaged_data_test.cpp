@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "drive/board.h"
 #include "drive/temporary_folder.h"
@@ -60,6 +61,15 @@ void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
 
 std::string StoredText() { return KeyValueStore::Get(UserDataManager::keyClientData).value(); }
 void StoreText(std::string text) { KeyValueStore::Set(UserDataManager::keyClientData, std::move(text)); }
+
+/// Takes the preferences out of the record's file, as a build that kept them in a file of their own left it.
+void AsAnOlderBuildLeftIt(const fs::path& folder) {
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "store.db").c_str(), &database), SQLITE_OK);
+  const int result = sqlite3_exec(database, "DROP TABLE preferences", nullptr, nullptr, nullptr);
+  sqlite3_close(database);
+  ASSERT_EQ(result, SQLITE_OK);
+}
 
 /// Changes the stored record's game data.
 std::function<void(Driver&)> Edit(std::function<void(Json& progress)> edit) {
@@ -136,9 +146,13 @@ const Damage kDamages[] = {
      {},
      nullptr,
      {}},
-    {"a damaged preferences file",
+    // The preferences had a file of their own before they joined the record's, and a damaged one is met as it moves.
+    {"an older build's damaged preferences file",
      {},
-     [](const fs::path& folder) { platform::Files::Replace(folder / "preferences.db", std::string(8192, '?')); },
+     [](const fs::path& folder) {
+       AsAnOlderBuildLeftIt(folder);
+       platform::Files::Replace(folder / "preferences.db", std::string(8192, '?'));
+     },
      kSettingsLost,
      {}},
     {"a level in progress that cannot be read", DamageTheLevelInProgress, {}, kLevelLost, {}},

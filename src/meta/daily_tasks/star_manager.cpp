@@ -39,8 +39,10 @@ void DailyTaskStarManager::SetUp(int maxStar) {
   const bool wasFilling = fill.Active();
   fill.Kill();
   slider->SetMaxValue(static_cast<float>(maxStar));
-  chestView->SetupChestView(TaskChests::Opened());
-  if (!wasFilling && stars == currentStar && !DailyTaskDataManager::Chests().AnyOwed()) {
+  // Chests paid as their stars were claimed still open before the player's eyes.
+  const std::optional<TaskChests::Unshown> unshown = TaskChests::Unopened();
+  chestView->SetupChestView(unshown ? std::min(unshown->first, TaskChests::Opened()) : TaskChests::Opened());
+  if (!wasFilling && stars == currentStar && !DailyTaskDataManager::Chests().AnyOwed() && !unshown) {
     slider->SetValue(static_cast<float>(stars));
     return;
   }
@@ -65,16 +67,21 @@ void DailyTaskStarManager::ShowNumber(int stars) {
 
 void DailyTaskStarManager::CompleteFill() {
   DailyTaskManager::CheckNewDay();
-  if (DailyTaskDataManager::Chests().AnyOwed()) ClaimReward();
+  // Stars set without a claim, by an older build or a test, are paid here.
+  const TaskChests& chests = DailyTaskDataManager::Chests();
+  if (chests.AnyOwed()) chests.PayOwed();
+  if (const std::optional<TaskChests::Unshown> unshown = TaskChests::Unopened()) ShowOpening(*unshown);
   onClaimStar.Raise();
 }
 
-void DailyTaskStarManager::ClaimReward() {
-  const int first = TaskChests::Opened();
-  const GiftPackage& package = DailyTaskDataManager::Chests().PayOwed();
-  for (int chest = first; chest < TaskChests::Opened(); ++chest) chestView->OnClaimReward(chest);
+void DailyTaskStarManager::ShowOpening(TaskChests::Unshown chests) {
+  TaskChests::Shown();
+  // The day may have been reset since they were paid, and the bar with it.
+  for (int chest = chests.first; chest < std::min(chests.end, TaskChests::Opened()); ++chest) {
+    chestView->OnClaimReward(chest);
+  }
   chestAudio.Play();
-  RewardDisplayUtility::Show(package);
+  RewardDisplayUtility::Show(DailyTaskDataManager::Chests().Package(chests));
 }
 
 }  // namespace zantrix

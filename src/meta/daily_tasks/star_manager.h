@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "framework/audio/sound.h"
 #include "framework/singleton.h"
+#include "meta/daily_tasks/task_chests.h"
 
 namespace engine {
 class Slider;
@@ -13,13 +14,13 @@ namespace zantrix {
 
 class ChestView;
 
-/// Fills the star bar, and opens and pays the chests on it.
+/// Fills the star bar, and opens the chests on it: those paid as their stars were claimed, and any still owed.
 class DailyTaskStarManager : public SerializedSingleton<DailyTaskStarManager> {
  public:
   /// A fill has ended.
   static inline Event<> onClaimStar;
 
-  /// Brings the bar to the stored stars, then opens every chest that they reach and that has not been paid.
+  /// Brings the bar to the stored stars, then opens every chest that they reach and that has not been seen opening.
   void SetUp(int maxStar);
   /// Shows the stored stars and chests at once, which on a new day are none.
   void OnNextDay();
@@ -33,7 +34,7 @@ class DailyTaskStarManager : public SerializedSingleton<DailyTaskStarManager> {
   void Redraw();
   void ShowNumber(int stars);
   void CompleteFill();
-  void ClaimReward();
+  void ShowOpening(TaskChests::Unshown chests);
 
   Ref<Slider> slider;
   Ref<Text> starNum;

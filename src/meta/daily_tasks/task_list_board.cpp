@@ -10,6 +10,7 @@
 #include "meta/daily_tasks/task_popups.h"
 #include "meta/daily_tasks/task_progress.h"
 #include "meta/time/countdown.h"
+#include "player/user_data_manager.h"
 
 namespace zantrix {
 namespace {
@@ -58,9 +59,16 @@ void TaskListBoard::LoadData() {
 }
 
 void TaskListBoard::Show() {
-  for (const Ref<TaskElement>& row : items) {
-    if (row->CheckAndClaimStar()) claimed.push_back(row);
-  }
+  // The stars of every finished task and the chests that they reach are one save, made as the list opens. Their
+  // flight and the chests' opening are shown after.
+  Rows claims;
+  UserDataManager::Instance().SaveAsOne([&] {
+    for (const Ref<TaskElement>& row : items) {
+      if (row->CheckAndClaimStar()) claims.push_back(row);
+    }
+    if (const TaskChests& chests = DailyTaskDataManager::Chests(); chests.AnyOwed()) chests.PayOwed();
+  });
+  claimed.insert(claimed.end(), claims.begin(), claims.end());
   StartRoutine(ShowClaims());
 }
 

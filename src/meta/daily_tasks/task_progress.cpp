@@ -17,10 +17,14 @@ Routine ShowAtHome(GiftPackage package) {
   RewardDisplayUtility::Show(package);
 }
 
-/// Stars are stored before their chest opens, and a kill or midnight may have come in between.
+/// A chest is paid with the stars that reach it, and opens on the bar after they have flown: a kill, a closed popup or
+/// midnight may have come in between, and a record of an older build may hold stars whose chest is not paid.
 void PayOwedChests() {
-  if (const TaskChests& chests = DailyTaskDataManager::Chests(); chests.AnyOwed()) {
-    engine::StartRoutine(Owner::App(), ShowAtHome(chests.PayOwed()));
+  const TaskChests& chests = DailyTaskDataManager::Chests();
+  if (chests.AnyOwed()) chests.PayOwed();
+  if (const std::optional<TaskChests::Unshown> unshown = TaskChests::Unopened()) {
+    TaskChests::Shown();
+    engine::StartRoutine(Owner::App(), ShowAtHome(chests.Package(*unshown)));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "sandbox/sandbox_store.h"
 
 #include "engine/assets/assets.h"
+#include "engine/core/time.h"
 #include "engine/device/preferences.h"
 #include "engine/device/settings.h"
 #include "engine/reflect/json.h"
@@ -11,7 +12,7 @@
 #include "sandbox/sandbox_support.h"
 
 namespace platform {
-BOOST_DESCRIBE_STRUCT(Transaction, (), (id, productId, orderId, receipt))
+BOOST_DESCRIBE_STRUCT(Transaction, (), (id, productId, orderId, receipt, paidAt))
 }  // namespace platform
 
 namespace zantrix {
@@ -112,7 +113,8 @@ void SandboxStore::Finish(std::string_view transactionId) {
 void SandboxStore::Charge(const std::string& productId, const std::string& orderId) {
   ++charges;
   const std::string id = platform::RandomId::Uuid();
-  const Transaction transaction{id, productId, orderId, "sandbox:" + id};
+  const Transaction transaction{id, productId, orderId, "sandbox:" + id,
+                                engine::Calendar::Now().time_since_epoch().count()};
   std::vector<Transaction> unfinished = Unfinished();
   unfinished.push_back(transaction);
   Keep(unfinished);

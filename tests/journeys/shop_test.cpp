@@ -268,6 +268,25 @@ TEST_F(Shop, AGameKilledAroundAGrantHasItOnceAtItsNextStart) {
   driver.reset();
 }
 
+// A payment that a kill keeps from its grant is the same grant at a later start: its unlimited lives run from the
+// payment, as a closed game's ran, and not from the start that delivers them.
+TEST_F(Shop, UnlimitedLivesGrantedAfterAKillRunFromThePayment) {
+  OpenShop();
+  TapAndWait("$4.99", 1);
+  const std::int64_t paid = std::chrono::floor<std::chrono::seconds>(Calendar::Now()).time_since_epoch().count();
+  Tap(*driver, "Pay");
+  ASSERT_EQ(SandboxStore::Unfinished().size(), 1u);
+  Calendar::Skip(5min);
+  driver->CrashAndRestart();
+  driver->Settle();
+  driver->Wait(1);
+  TakeReward();
+  EXPECT_EQ(Gained(), (Goods{1500, 15, 5, 2, 5}));
+  const DateTime start = Database::HeartData().startInfHeartTime.ToDateTime();
+  EXPECT_EQ(std::chrono::floor<std::chrono::seconds>(start).time_since_epoch().count(), paid);
+  EXPECT_TRUE(SandboxStore::Unfinished().empty());
+}
+
 // A game killed before the store has taken in that the purchase is finished is handed it again at its next start, and
 // neither grants it nor reports it again.
 TEST_F(Shop, AGameKilledBeforeTheStoreHasFinishedTellsTheServerOnce) {

@@ -1,5 +1,7 @@
 #include "meta/gifts/gift.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "meta/coins/amount.h"
@@ -10,6 +12,17 @@
 #include "player/user_data_manager.h"
 
 namespace zantrix {
+namespace {
+
+std::optional<DateTime> grantMoment;
+
+}  // namespace
+
+GrantedAsOf::GrantedAsOf(DateTime moment) : outer(std::exchange(grantMoment, moment)) {}
+
+GrantedAsOf::~GrantedAsOf() { grantMoment = outer; }
+
+DateTime GrantedAsOf::Moment() { return grantMoment.value_or(Calendar::Now()); }
 
 void NumberGift::ClaimGift(std::string_view where, std::string_view itemId) const {
   UserDataManager::Instance().SaveAsOne([&] {
@@ -40,7 +53,9 @@ std::string InfHeartGift::Caption() const {
   return Value() >= kHour && Value() % kHour == 0 ? fmt::format("{}h", Value() / kHour) : ToText() + "m";
 }
 
-void InfHeartGift::Grant() const { Service<IHeartSystem>::Impl().RewardInfHeartTime(static_cast<float>(Value())); }
+void InfHeartGift::Grant() const {
+  Service<IHeartSystem>::Impl().RewardInfHeartTime(static_cast<float>(Value()), GrantedAsOf::Moment());
+}
 
 void PowerUpGift::Announce() const { MessageBus::Broadcast(PowerUpSignal{}); }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
 
 #include "engine/reflect/fields.h"
+#include "player/date_time_data.h"
 
 namespace zantrix {
 
@@ -42,6 +44,22 @@ template <class... Kinds>
 Gifts MakeGifts(const Kinds&... gifts) {
   return {std::make_shared<Kinds>(gifts)...};
 }
+
+/// While one is in scope, gifts that start a period, such as unlimited lives, date it from `moment` rather than now: a
+/// purchase delivered late is the grant that it would have been at its payment.
+class GrantedAsOf {
+ public:
+  explicit GrantedAsOf(DateTime moment);
+  ~GrantedAsOf();
+  GrantedAsOf(const GrantedAsOf&) = delete;
+  GrantedAsOf& operator=(const GrantedAsOf&) = delete;
+
+  /// The moment of the innermost in scope, or now.
+  static DateTime Moment();
+
+ private:
+  std::optional<DateTime> outer;
+};
 
 /// Something that holds one value.
 template <class T>

@@ -67,10 +67,15 @@ int HeartDataManager::GetRecoveryCount(DateTime now) {
   return static_cast<int>(count);
 }
 
-void HeartDataManager::RewardInfHeartTime(float minutes) {
-  if (!IsInfHeart()) {
+void HeartDataManager::RewardInfHeartTime(float minutes) { RewardInfHeartTime(minutes, Calendar::Now()); }
+
+void HeartDataManager::RewardInfHeartTime(float minutes, DateTime from) {
+  // A moment after now is a clock put back since.
+  from = std::min(from, Calendar::Now());
+  const bool ranThen = Data().infHeartTimeMinutes > 0 && StartInfHeartTime() <= from && from < EndInfHeartTime();
+  if (!ranThen && !IsInfHeart()) {
     Data().infHeartTimeMinutes = 0;
-    Data().startInfHeartTime = DateTimeData(Calendar::Now());
+    Data().startInfHeartTime = DateTimeData(from);
   }
   RecoveryMaxHeart();
   Data().infHeartTimeMinutes += minutes;

@@ -44,6 +44,9 @@ class IHeartSystem : public IUpdateData {
 
   /// Fills the lives, and starts an unlimited period or lengthens the one that is running.
   virtual void RewardInfHeartTime(float minutes) = 0;
+  /// The same as of `from`, such as a purchase's payment: a period that was running then is lengthened, and one that
+  /// starts runs from then.
+  virtual void RewardInfHeartTime(float minutes, DateTime from) = 0;
 
   // The forms with a source write a resource log, also when the count did not change.
   virtual void LossHeart(int count) = 0;
@@ -73,6 +76,7 @@ class HeartDataManager : public IHeartSystem {
   bool IsInfHeart() override;
 
   void RewardInfHeartTime(float minutes) override;
+  void RewardInfHeartTime(float minutes, DateTime from) override;
   void LossHeart(int count) override;
   void LossHeart(std::string_view where, std::string_view itemId, int count) override;
   void LossHeart(std::string_view where, std::string_view itemId, int count, DateTime at) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ struct Transaction {
   /// What the game passed to `IPurchasing::Purchase`.
   std::string orderId;
   std::string receipt;
+  /// When the player paid, in milliseconds since 1970 UTC; 0 when the store does not say.
+  std::int64_t paidAt = 0;
 };
 
 /// Hears the store's answers, on the main thread and never inside the call that asked.

@@ -6,6 +6,7 @@
 #include "engine/device/settings.h"
 #include "engine/device/vendor.h"
 #include "level/loading/loading.h"
+#include "meta/gifts/gift.h"
 #include "net/net_link.h"
 #include "platform/digest.h"
 #include "player/user_data_manager.h"
@@ -72,6 +73,12 @@ void StartReporting() {
   if (!reporter.Running()) reporter = engine::StartRoutine(Owner::App(), ReportWhatIsOwed());
 }
 
+/// Now when the store does not say.
+DateTime PaidAt(const Transaction& transaction) {
+  if (transaction.paidAt == 0) return Calendar::Now();
+  return DateTime(std::chrono::milliseconds(transaction.paidAt));
+}
+
 /// `inSession`: a session with the game server was active as the store reported the payment.
 Routine Deliver(Transaction transaction, bool inSession) {
   // The reward popup needs a scene that stays.
@@ -88,6 +95,8 @@ Routine Deliver(Transaction transaction, bool inSession) {
     // The server hears of a purchase paid for in a session, or begun in the session of a run that has ended since, and
     // of each once: the report that the grant owes is saved with it, and is made by this run or a later one.
     Guarded([&] {
+      // What a late delivery grants is dated from the payment, as a delivery on time would have been.
+      const GrantedAsOf paid(PaidAt(transaction));
       UserDataManager::Instance().SaveAsOne([&] {
         order->offer->OnReceived(transaction.productId);
         Order::MarkGranted(transaction.orderId);

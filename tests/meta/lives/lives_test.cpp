@@ -127,6 +127,22 @@ TEST_F(Lives, AnUnlimitedPeriodFillsExtendsAndStartsAnew) {
   EXPECT_FALSE(Hearts().IsInfHeart());
 }
 
+// A period granted as of an earlier moment, as a late purchase is: it runs from then, and lengthens one that was
+// running then even when that one has ended since. A moment still to come is a clock put back, and counts as now.
+TEST_F(Lives, AnUnlimitedPeriodAsOfAnEarlierMomentRunsFromThen) {
+  Hearts().RewardInfHeartTime(15, kTestStart - 10min);
+  EXPECT_EQ(Hearts().EndInfHeartTime(), kTestStart + 5min);
+
+  Calendar::Skip(15min);
+  Hearts().RewardInfHeartTime(15, kTestStart);
+  EXPECT_EQ(Hearts().EndInfHeartTime(), kTestStart + 20min);
+  EXPECT_TRUE(Hearts().IsInfHeart());
+
+  Calendar::Skip(1h);
+  Hearts().RewardInfHeartTime(15, Calendar::Now() + 1h);
+  EXPECT_EQ(Hearts().EndInfHeartTime(), Calendar::Now() + 15min);
+}
+
 TEST_F(Lives, ThePillFollowsThemThroughEveryState) {
   Hearts().LossHeart(2);
   ShowPill();

@@ -1,11 +1,14 @@
 #include "board/level_manager.h"
 
+#include <charconv>
+
 #include "board/build/builder.h"
 #include "board/data/validation.h"
 #include "board/sources/level_cache_supervisor.h"
 #include "board/sources/level_sources.h"
 #include "board/view/game_view_manager.h"
 #include "engine/device/device.h"
+#include "engine/device/key_value_store.h"
 #include "engine/device/preferences.h"
 #include "engine/reflect/binary.h"
 #include "framework/resource.h"
@@ -96,9 +99,21 @@ void LevelManager::LoadLevel(std::shared_ptr<Level> level, const Level::Saved* s
         queued = true;
       }
     }
-    if (!queued && !CanRestore(*level, *saved)) JudgeAgain();
+    if (!queued && !CanRestore(*level, *saved)) {
+      JudgeAgain();
+      queued = true;
+    }
+    if (queued) takenUpFrom = SavedMoment();
   }
   if (const Ref<AdsManager> ads = AdsManager::Instance()) ads->InitAdsBreak();
+}
+
+std::optional<Calendar::Instant> LevelManager::SavedMoment() const {
+  const std::string text = Preferences::GetString(MomentKey());
+  std::int64_t milliseconds = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), milliseconds);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return Calendar::Instant(std::chrono::milliseconds(milliseconds));
 }
 
 void LevelManager::JudgeAgain() {
@@ -115,6 +130,7 @@ void LevelManager::Unload() {
   levelRequirementManager.Dispose();
   // Earned by a board that is no longer saved, and so not earned.
   owedCoins = 0;
+  takenUpFrom.reset();
 }
 
 void LevelManager::FillTray(const Level::Saved* saved) {
@@ -148,7 +164,10 @@ void LevelManager::Save() {
     PayOwed();
     // The same board saved twice in one action, by the move and by its judge, is written once.
     if (std::vector<std::uint8_t> bytes = engine::ToBinary(saved); Preferences::GetBytes(SaveKey()) != bytes) {
-      Preferences::SetBytes(SaveKey(), std::move(bytes));
+      KeyValueStore::Together([&] {
+        Preferences::SetBytes(SaveKey(), std::move(bytes));
+        Preferences::SetString(MomentKey(), std::to_string(BoardMoment().time_since_epoch().count()));
+      });
     }
     // Flagged after the board is written, so that a game killed in between never takes up an older board.
     if (!LevelCacheSupervisor::HasSave()) LevelCacheSupervisor::SetHasSave(true);
@@ -162,6 +181,7 @@ void LevelManager::Settled() {
     // A board that is neither won nor lost has been saved by its judge already; a lost one is kept as it ended.
     Save();
   });
+  takenUpFrom.reset();
 }
 
 void LevelManager::AsOneWithOwed(const std::function<void()>& save) {
@@ -180,6 +200,7 @@ void LevelManager::Clear() {
   levelRequirementManager.Dispose();
   LevelCacheSupervisor::SetHasSave(false);
   Preferences::Delete(SaveKey());
+  Preferences::Delete(MomentKey());
 }
 
 void LevelManager::QueueCheck(TileEntity& tileEntity) {

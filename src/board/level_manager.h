@@ -7,6 +7,7 @@
 #include "board/board_resolver.h"
 #include "board/signals.h"
 #include "board/tray/spawner_entity.h"
+#include "engine/core/time.h"
 #include "framework/singleton.h"
 #include "level/goals/level_requirement_manager.h"
 
@@ -54,6 +55,9 @@ class LevelManager : public SerializedSingleton<LevelManager> {
   int CurrentLevelIndex() const { return currentLevelIndex; }
   /// The score target.
   int TotalHexRequired() const { return totalHexRequired; }
+  /// When the board as it stands came to be: now, but for a board taken up that has not settled yet, which came to be
+  /// when it was saved, so that a loss that it turns out to be is dated then.
+  engine::Calendar::Instant BoardMoment() const { return takenUpFrom.value_or(engine::Calendar::Now()); }
 
  private:
   void OnCreate() override;
@@ -62,6 +66,8 @@ class LevelManager : public SerializedSingleton<LevelManager> {
   void Unload();
   /// Runs the board taken up once more, so that a full one is judged.
   void JudgeAgain();
+  /// When the saved board came to be, if that was kept.
+  std::optional<engine::Calendar::Instant> SavedMoment() const;
   void FillTray(const Level::Saved* saved);
   /// The board has settled: what it earned, the board itself and what the judges of the level make of it are one save.
   void Settled();
@@ -70,6 +76,7 @@ class LevelManager : public SerializedSingleton<LevelManager> {
   /// Runs `save` as one save with the record when the board owes coins or the level is not flagged in progress yet.
   void AsOneWithOwed(const std::function<void()>& save);
   std::string SaveKey() const { return levelPrefix + std::to_string(currentLevelIndex); }
+  std::string MomentKey() const { return SaveKey() + "_moment"; }
   std::optional<Level::Saved> ReadSaved() const;
 
   Vec3 levelPosition;
@@ -88,6 +95,8 @@ class LevelManager : public SerializedSingleton<LevelManager> {
   int totalHexRequired = 0;
   int owedCoins = 0;
   bool stopCheckQueue = false;
+  /// When the board taken up was saved, until it has settled.
+  std::optional<engine::Calendar::Instant> takenUpFrom;
 
   FIELDS(LevelManager, (Component), levelPosition, hexTemplate, spawnerCreator, flipAudio, gameViewManager)
 };

@@ -424,17 +424,26 @@ TEST_F(LevelEnd, RetryCostsOneLifeHoweverItIsTapped) {
   Place("C2", 3);
 }
 
-TEST_F(LevelEnd, QuittingDuringARetryStillBeginsAfresh) {
-  Play(Flower("0: {stack: R2}, 1: {stack: G2}, 2: {stack: B2}, 4: {stack: Y2}, 5: {stack: R2}"));
-  Place("C2", 6);
-  TapAndSettle("Pause");
-  Tap(*driver, "Retry");
-  driver->Wait(0.3f);
-  ASSERT_EQ(Lives(), 4);
-  driver->Restart();
-  GoToLevel(*driver, 2);
-  driver->Settle();
-  EXPECT_EQ(Stacks(), "R2 G2 B2 - Y2 R2 -");
+// A retry is one save, made as the screen is covered: a game quit before it keeps the level as it was and the life,
+// and one quit after it has the level afresh and the life spent.
+TEST_F(LevelEnd, QuittingDuringARetryKeepsAllOfItOrNone) {
+  std::string left;
+  const auto quitDuringRetry = [&](float seconds) {
+    Play(Flower("0: {stack: R2}, 1: {stack: G2}, 2: {stack: B2}, 4: {stack: Y2}, 5: {stack: R2}"));
+    Place("C2", 6);
+    left = Stacks();
+    TapAndSettle("Pause");
+    Tap(*driver, "Retry");
+    driver->Wait(seconds);
+    const int lives = Lives();
+    driver->Restart();
+    GoToLevel(*driver, 2);
+    driver->Settle();
+    return std::pair(lives, Stacks());
+  };
+  const auto notYet = quitDuringRetry(0.05f);
+  EXPECT_EQ(notYet, std::pair(5, left));
+  EXPECT_EQ(quitDuringRetry(3), std::pair(4, std::string("R2 G2 B2 - Y2 R2 -")));
   EXPECT_EQ(Lives(), 4);
 }
 

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <deque>
+#include <iomanip>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
@@ -21,6 +25,8 @@ namespace {
 using engine::Json;
 
 constexpr double kFramesPerSecond = 60;
+/// How long after the run before it each start comes.
+constexpr long kSecondsBetweenStarts = 60;
 
 /// The fields of the record's game data that hold what the player owns or has earned.
 constexpr std::string_view kHeldFields[] = {
@@ -98,6 +104,17 @@ std::vector<std::string> Reseeded(std::vector<std::string> options) {
   return options;
 }
 
+/// `options` with the calendar at start moved on by `seconds`, as a phone's clock goes on between one run and the next.
+std::vector<std::string> Later(std::vector<std::string> options, long seconds) {
+  const auto now = std::ranges::find(options, "--now");
+  if (now == options.end() || std::next(now) == options.end()) return options;
+  std::tm calendar{};
+  std::istringstream(*std::next(now)) >> std::get_time(&calendar, "%Y-%m-%dT%H:%M:%SZ");
+  const std::time_t moved = timegm(&calendar) + seconds;
+  *std::next(now) = fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", fmt::gmtime(moved));
+  return options;
+}
+
 bool CanBeCut(std::string_view step) { return step == "settle" || step.starts_with("wait "); }
 
 std::string WaitFor(long frames) { return fmt::format("wait {:.6f}", frames / kFramesPerSecond); }
@@ -150,6 +167,7 @@ KillBench::KillBench(KillSequence given) : sequence(std::move(given)) {
   DrivenGame game(measured.Path(), RunOptions(sequence, server));
   for (const std::string& command : sequence.lead) game.Run(command);
   const Json start = game.State();
+  leadFrames = start["frame"].get<long>();
   commitsAtStart = start["commits"].get<long>();
   stepEnds = {0};
   for (const std::string& step : sequence.steps) {
@@ -236,8 +254,12 @@ AfterCut KillBench::CutAtCommit(long commit) const {
 AfterCut KillBench::StartTwice(const std::filesystem::path& folder, const std::vector<std::string>& options,
                                std::optional<TestServer>& server) const {
   AfterCut after;
+  // Each start comes a while after the run before it has ended, so that no start finds the clock put back.
+  long startsAt = std::lround((leadFrames + Length()) / kFramesPerSecond);
   for (Json* start : {&after.first, &after.second}) {
-    DrivenGame game(folder, sequence.takeUp ? Reseeded(options) : options);
+    startsAt += kSecondsBetweenStarts;
+    const std::vector<std::string> later = Later(options, startsAt);
+    DrivenGame game(folder, sequence.takeUp ? Reseeded(later) : later);
     game.Run("settle");
     // Time to log in, and to make a report that waited for it.
     if (server) game.Run("wait 2");

@@ -136,6 +136,8 @@ class KillBench {
   TemporaryFolder prepared;
   /// The frame at which each step ends, counted from the start of the sequence; the first entry is 0.
   std::vector<long> stepEnds;
+  /// The frames that the lead takes.
+  long leadFrames = 0;
   long commitsAtStart = 0;
   long commitsAtEnd = 0;
 };

@@ -21,16 +21,16 @@ void ButtonRetry::OnClick() {
 
 void ButtonRetry::Retry() {
   const Ref<LevelManager> manager = LevelManager::Instance();
-  // The life, the end of a pending loss and of the level in progress are one save, so that a kill never charges the
-  // loss again nor takes the level up again.
-  UserDataManager::Instance().SaveAsOne([manager] {
-    WinLoseLogger::Instance().LogLose();
-    OnRetry.Raise();
-    // The life is spent, so the level is over even if the game is left before the next one is in.
-    manager->SetStopCheckQueue(true);
-    manager->Clear();
-  });
-  Sequence().Append(PopUp::Hide(popUp)).Append(WayOut::LoadPlayersLevel({manager, [manager] { manager->Clear(); }}));
+  // Nothing moves on the lost board while the screen is covered.
+  manager->SetStopCheckQueue(true);
+  // The life, the end of the pending loss and of the lost board, and the retried level as it is dealt are one save,
+  // made as the screen is covered: a game killed before it still owes the loss, and one killed after it takes up the
+  // level that it was dealt.
+  Sequence().Append(PopUp::Hide(popUp)).Append(WayOut::LoadPlayersLevel({manager, [manager] {
+                                                                           WinLoseLogger::Instance().LogLose();
+                                                                           OnRetry.Raise();
+                                                                           manager->Clear();
+                                                                         }}));
 }
 
 }  // namespace zantrix

@@ -4,6 +4,7 @@
 #include "level/ads/ads_manager.h"
 #include "level/loading/loading.h"
 #include "player/database.h"
+#include "player/user_data_manager.h"
 
 namespace zantrix {
 namespace {
@@ -42,8 +43,11 @@ Tween WayOut::LoadPlayersLevel(Callback covered) {
       .Append(overlay->FillAndRest())
       .AppendCallback(manager,
                       [manager, covered] {
-                        covered();
-                        manager->LoadLevel(Database::Level());
+                        // What the way out settles and the level that it leads to, dealt, are one save.
+                        UserDataManager::Instance().SaveAsOne([&] {
+                          covered();
+                          manager->LoadLevel(Database::Level());
+                        });
                       })
       .Append(overlay->Open());
 }

@@ -18,7 +18,7 @@ class WayOut {
   static void AfterInterstitial(std::string placement, Owner owner, std::function<void()> act);
   static void Reopen();
 
-  /// Covers the screen, runs `covered`, loads the player's level and uncovers it.
+  /// Covers the screen, runs `covered` and loads the player's level in one save, and uncovers it.
   static Tween LoadPlayersLevel(Callback covered);
 };
 

@@ -1,5 +1,6 @@
 #include "meta/lives/heart_consumer.h"
 
+#include "board/level_manager.h"
 #include "board/sources/level_cache_supervisor.h"
 #include "level/end/button_retry.h"
 #include "level/end/win_lose_manager.h"
@@ -17,10 +18,12 @@ void LossHeart(DateTime at) {
 }
 
 /// A loss is dated when it is made: its life comes back a span after it, however long the lose screen stays up, and
-/// whether the game is left, closed or killed there.
+/// whether the game is left, closed or killed there. A loss found only as a killed game's board is taken up is dated
+/// as of the drop that made it.
 void DateLoss() {
   Database::SetFreeLoss(Service<IHeartSystem>::Impl().IsInfHeart());
-  Database::SetLossTime(Calendar::Now());
+  const Ref<LevelManager> level = LevelManager::Instance();
+  Database::SetLossTime(level ? level->BoardMoment() : Calendar::Now());
 }
 
 /// Records of earlier builds left their pending losses undated.

@@ -67,7 +67,13 @@ void LevelManager::LoadLevel(int levelIndex) {
   stopCheckQueue = false;
   // A full board is left only by a drop whose run and judgement a kill cut short, since a judged loss is no level in
   // progress: it is taken up and judged again, rather than given afresh.
-  LoadLevel(level, saved && CanTakeUp(*level, *saved) ? &*saved : nullptr);
+  const bool takenUp = saved && CanTakeUp(*level, *saved);
+  LoadLevel(level, takenUp ? &*saved : nullptr);
+  if (takenUp) {
+    if (!CanRestore(*level, *saved)) JudgeAgain();
+    // Until it settles, the board is as old as its save.
+    if (resolver->Running()) takenUpFrom = SavedMoment();
+  }
   // The tray just dealt is kept, so that a game killed before the first move deals nothing anew.
   Save();
   LogLevelStart(currentLevelIndex);
@@ -92,18 +98,9 @@ void LevelManager::LoadLevel(std::shared_ptr<Level> level, const Level::Saved* s
   level->Initialize(saved != nullptr);
   FillTray(saved);
   if (saved) {
-    bool queued = false;
     for (const auto& cell : boardEntity->TileEntities()) {
-      if (Unsettled(*cell)) {
-        QueueCheck(*cell);
-        queued = true;
-      }
+      if (Unsettled(*cell)) QueueCheck(*cell);
     }
-    if (!queued && !CanRestore(*level, *saved)) {
-      JudgeAgain();
-      queued = true;
-    }
-    if (queued) takenUpFrom = SavedMoment();
   }
   if (const Ref<AdsManager> ads = AdsManager::Instance()) ads->InitAdsBreak();
 }

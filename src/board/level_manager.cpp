@@ -55,7 +55,11 @@ void LevelManager::OnCreate() {
 }
 
 void LevelManager::OnPause(bool paused) {
-  if (paused) Save();
+  if (paused) SaveAtRest();
+}
+
+void LevelManager::SaveAtRest() {
+  if (!resolver || !resolver->Running()) Save();
 }
 
 void LevelManager::LoadLevel(int levelIndex) {

@@ -23,11 +23,14 @@ class LevelManager : public SerializedSingleton<LevelManager> {
 
   /// Loads a level by its number, restoring it if it was left in progress.
   void LoadLevel(int levelIndex);
-  /// `saved` is a level in progress that `CanRestore` allows, or null.
+  /// `saved` is a level in progress that `CanTakeUp` allows, or null.
   void LoadLevel(std::shared_ptr<Level> level, const Level::Saved* saved);
   /// Stores the level in progress, with the coins that its board has earned so far, as one save. A level that is over,
   /// won or retried, is not in progress.
   void Save();
+  /// `Save`, unless the board is in the midst of a run: the board that the drop left was saved as it was released, and
+  /// a start that takes it up runs it again whole, with all that it earns.
+  void SaveAtRest();
   /// Forgets the level in progress.
   void Clear();
 

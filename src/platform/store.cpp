@@ -252,7 +252,9 @@ class Store::Connection {
 
   bool HasTable(std::string_view name) {
     const Statement table = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-    Check(Bind(table.get(), 1, std::string(name)));
+    // Bound without a copy, so it must outlive the step.
+    const std::string bound(name);
+    Check(Bind(table.get(), 1, bound));
     return Check(sqlite3_step(table.get())) == SQLITE_ROW;
   }
 

@@ -36,6 +36,9 @@ KillSequence OnLevel(std::string name, int level, std::string seed, std::vector<
           .takeUp = true};
 }
 
+/// On this seed the drop beside the portal on level 31 pays coins, which the tables must see split from the move.
+constexpr auto kPortalSeed = "18";
+
 /// Level 100 on this seed, up to the drop that loses it: the tray has nowhere left to go.
 const std::vector<std::string> kBeforeTheLosingDrop =
     With(kIntoTheLevel,
@@ -61,7 +64,8 @@ std::vector<KillSequence> Actions() {
       // A stack that merges with its neighbours, and clears.
       OnLevel("Drop", 5, "11", kIntoTheLevel, {"drop 0 3", "settle"}, 195),
       // Beside the portal, which pays coins for the gems that reach it.
-      OnLevel("DropBesidePortal", 31, "9", kIntoTheLevel, {"drop 0 6", "settle"}, 250, {"--record", "coin=100"}),
+      OnLevel("DropBesidePortal", 31, kPortalSeed, kIntoTheLevel, {"drop 0 6", "settle"}, 250,
+              {"--record", "coin=100"}),
       // The tray's last stack, and the deal of the next tray.
       OnLevel("LastDropAndDeal", 5, "11", With(kIntoTheLevel, {"drop 0 3", "settle", "drop 1 13", "settle"}),
               {"drop 2 15", "settle"}, 50),
@@ -118,6 +122,16 @@ TEST_P(KilledAction, HoldsWhatAClosedGameHoldsOnTheBoardToo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, KilledAction, testing::ValuesIn(FrameTable().Points()), KillPointName);
+
+// The portal's row is only worth its cuts if its drop pays coins.
+TEST(KilledPortal, TheDropOfItsRowPaysCoins) {
+  TemporaryFolder folder;
+  DrivenGame game(folder.Path(),
+                  With({"--seed", kPortalSeed, "--record", "level=31", "--record", "coin=100"}, kMonday));
+  for (const std::string& command : With(kIntoTheLevel, {"drop 0 6", "settle"})) game.Run(command);
+  EXPECT_GT(game.State()["record"]["gameData"]["coin"].get<int>(), 100);
+  game.Quit();
+}
 
 class KilledCommitAction : public testing::TestWithParam<KillPoint> {};
 

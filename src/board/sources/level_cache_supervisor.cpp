@@ -30,10 +30,8 @@ void LevelCacheSupervisor::OnCreate() {
   // A loss that is still pending here was left by a killed game; the lives consumer charges it.
   WinLoseManager::OnLose.Subscribe(this, [] { SetInLoseProgress(true); });
   ReviveController::OnRevive.Subscribe(this, SettleLoss);
-  ButtonRetry::OnRetry.Subscribe(this, [] {
-    SetHasSave(false);
-    SettleLoss();
-  });
+  // The lives consumer ends a loss that the retry pays for, once it has read it.
+  ButtonRetry::OnRetry.Subscribe(this, [] { SetHasSave(false); });
   ButtonBackToHome::OnBackHome.Subscribe(this, Leave);
 }
 

@@ -12,7 +12,7 @@ namespace zantrix {
 void ButtonBackToHome::OnClick() {
   if (WayOut::Taken()) return;
   // The player may never come back from the advertisement.
-  if (isSave) LevelManager::Instance()->Save();
+  if (isSave) LevelManager::Instance()->SaveAtRest();
   Service<IVibration>::Impl().Selection();
   WayOut::AfterInterstitial("lose_backHome", this, [this] { Leave(); });
 }

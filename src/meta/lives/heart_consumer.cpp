@@ -32,10 +32,18 @@ DateTime LossTime() {
   return at == kEarliestDateTime ? Calendar::Now() : at;
 }
 
+/// A retry of a lost level pays that loss as leaving it would, as of its moment, and ends it; one from the pause pays
+/// a life now.
+void ChargeRetry() {
+  if (!LevelCacheSupervisor::InLoseProgress()) return LossHeart(Calendar::Now());
+  if (!Database::FreeLoss()) LossHeart(LossTime());
+  LevelCacheSupervisor::SettleLoss();
+}
+
 }  // namespace
 
 void HeartConsumer::OnCreate() {
-  ButtonRetry::OnRetry.Subscribe(this, [] { LossHeart(Calendar::Now()); });
+  ButtonRetry::OnRetry.Subscribe(this, ChargeRetry);
   WinLoseManager::OnLose.Subscribe(this, DateLoss);
 }
 
@@ -43,20 +51,14 @@ void HeartConsumer::ConsumeHeart() {
   if (!LevelCacheSupervisor::InLoseProgress()) return;
   // One save, so that a killed game either owes the life still, and never resumes the lost board for free, or has paid
   // it. Whenever it is paid, its life comes back as if it had been paid at the loss.
+  // A loss made while lives were unlimited costs nothing, however the screen is left and whenever.
   UserDataManager::Instance().SaveAsOne([] {
     LevelCacheSupervisor::SetHasSave(false);
-    LossHeart(LossTime());
+    if (!Database::FreeLoss()) LossHeart(LossTime());
     LevelCacheSupervisor::SettleLoss();
   });
 }
 
-void HeartConsumer::ConsumeOwedHeart() {
-  if (!LevelCacheSupervisor::InLoseProgress()) return;
-  if (!Database::FreeLoss()) return ConsumeHeart();
-  UserDataManager::Instance().SaveAsOne([] {
-    LevelCacheSupervisor::SetHasSave(false);
-    LevelCacheSupervisor::SettleLoss();
-  });
-}
+void HeartConsumer::ConsumeOwedHeart() { ConsumeHeart(); }
 
 }  // namespace zantrix

@@ -8,10 +8,9 @@ namespace zantrix {
 class HeartConsumer : public Component {
  public:
   /// Takes the life that a pending loss costs, as of the moment of the loss, and ends the loss in the same save, so
-  /// that it is charged once.
+  /// that it is charged once: nothing for a loss made while lives were unlimited.
   static void ConsumeHeart();
-  /// Charges what a game killed on its lose screen left pending, as of the moment of the loss: nothing for a loss made
-  /// while lives were unlimited, which leaving the screen then would not have cost either.
+  /// Charges what a game killed on its lose screen left pending, as leaving the screen would have.
   static void ConsumeOwedHeart();
 
  private:

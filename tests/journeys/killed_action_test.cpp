@@ -133,14 +133,8 @@ TEST(KilledPortal, TheDropOfItsRowPaysCoins) {
   game.Quit();
 }
 
-class KilledCommitAction : public testing::TestWithParam<KillPoint> {};
-
 // A kill between any two commits of an action leaves all of it or none of it, in the record and on the board.
-TEST_P(KilledCommitAction, LeavesAllOfTheActionOrNone) {
-  CommitTable().ExpectCommitKillsLeaveBeforeOrAfter(GetParam(), true);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sequences, KilledCommitAction, testing::ValuesIn(CommitTable().CommitPoints()), KillPointName);
+ZANTRIX_KILLED_AT_EVERY_COMMIT(KilledCommitAction, CommitTable(), true);
 
 }  // namespace
 }  // namespace zantrix

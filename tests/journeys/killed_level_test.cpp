@@ -71,8 +71,14 @@ KillTable& Table() {
 KillTable& CommitTable() {
   static KillTable table(
       [] {
-        std::vector<KillSequence> sequences = Sequences();
-        for (KillSequence& sequence : sequences) sequence.takeUp = true;
+        std::vector<KillSequence> sequences;
+        for (KillSequence& sequence : Sequences()) {
+          // The win and the loss are saved with the board that settles at the end of the lead, which the single
+          // actions' table cuts; the win chain and the lose popup that follow write nothing.
+          if (sequence.name == "WinChain" || sequence.name == "Loss") continue;
+          sequence.takeUp = true;
+          sequences.push_back(std::move(sequence));
+        }
         return sequences;
       }(),
       kStride, false);
@@ -116,37 +122,6 @@ TEST(KilledLoseScreen, OwesItsLifeOnceAndNoFreeLevel) {
   }
 }
 
-// A loss is dated at its moment: the game killed on its lose popup refills the life from then, as the closed game does,
-// whether it starts again before the life is back or after.
-TEST(KilledLoseScreen, RefillsFromTheLossAsAClosedGameDoes) {
-  for (const char* later : {"2027-01-04T09:30:00Z", "2027-01-04T10:00:00Z"}) {
-    SCOPED_TRACE(testing::Message() << "started again at " << later);
-    std::map<std::string, Json> lives;
-    for (const bool killed : {false, true}) {
-      TemporaryFolder folder;
-      std::vector<std::string> options = kOptions;
-      options.insert(options.end(), {"--record", "level=100"});
-      {
-        DrivenGame game(folder.Path(), options);
-        for (const std::string& command : kPlayed) game.Run(command);
-        game.Run("settle");
-        ASSERT_EQ(game.State()["popups"], Json::parse(R"(["LosePopUp"])"));
-        if (killed) {
-          game.Run("pause");
-          game.Kill();
-        } else {
-          game.Quit();
-        }
-      }
-      DrivenGame game(folder.Path(), {"--seed", "2002", "--now", later});
-      game.Run("settle");
-      lives[killed ? "killed" : "closed"] = game.State()["record"]["gameData"]["heartData"];
-      game.Quit();
-    }
-    EXPECT_EQ(lives["killed"], lives["closed"]);
-  }
-}
-
 // A loss made while lives are unlimited would cost nothing if the screen were left then, so the game that is killed on
 // it owes nothing either, even when it starts again after they have run out.
 TEST(KilledLoseScreen, OwesNoLifeForALossWhileLivesWereUnlimited) {
@@ -183,6 +158,8 @@ TEST(KilledLoseScreen, ChargesItsLifeAsOfTheLoss) {
     {
       DrivenGame game(folder.Path(), options);
       for (const std::string& command : kPlayed) game.Run(command);
+      game.Run("settle");
+      EXPECT_EQ(game.State()["popups"], Json::parse(R"(["LosePopUp"])"));
       game.Run("pause");
       if (killed) {
         game.Kill();
@@ -201,10 +178,7 @@ TEST(KilledLoseScreen, ChargesItsLifeAsOfTheLoss) {
     SCOPED_TRACE(next);
     const Json closed = livesAfter(false, next);
     const Json killed = livesAfter(true, next);
-    EXPECT_EQ(killed["heartCount"], closed["heartCount"]);
-    // To the second: the closed game took the life a frame or two after the loss.
-    EXPECT_EQ(killed["targetRecoveryTime"]["minutes"], closed["targetRecoveryTime"]["minutes"]);
-    EXPECT_EQ(killed["targetRecoveryTime"]["hours"], closed["targetRecoveryTime"]["hours"]);
+    EXPECT_EQ(killed, closed);
   }
 }
 
@@ -233,14 +207,8 @@ TEST(KilledRevive, LeavesTheRevivedBoardToTakeUp) {
 
 INSTANTIATE_TEST_SUITE_P(Sequences, KilledLevel, testing::ValuesIn(Table().Points()), KillPointName);
 
-class KilledCommitLevel : public testing::TestWithParam<KillPoint> {};
-
 // A kill between any two commits of the sequence leaves all of what it does or none of it.
-TEST_P(KilledCommitLevel, LeavesAllOfTheSequenceOrNone) {
-  CommitTable().ExpectCommitKillsLeaveBeforeOrAfter(GetParam(), false);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sequences, KilledCommitLevel, testing::ValuesIn(CommitTable().CommitPoints()), KillPointName);
+ZANTRIX_KILLED_AT_EVERY_COMMIT(KilledCommitLevel, CommitTable(), false);
 
 }  // namespace
 }  // namespace zantrix

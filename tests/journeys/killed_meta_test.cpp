@@ -150,14 +150,8 @@ TEST_P(KilledMeta, HoldsWhatAClosedGameHoldsAndAllOrNothingOfTheGrant) {
 
 INSTANTIATE_TEST_SUITE_P(Sequences, KilledMeta, testing::ValuesIn(Table().Points()), KillPointName);
 
-class KilledCommitMeta : public testing::TestWithParam<KillPoint> {};
-
 // A kill between any two commits of the sequence leaves all of what it does or none of it.
-TEST_P(KilledCommitMeta, LeavesAllOfTheSequenceOrNone) {
-  CommitTable().ExpectCommitKillsLeaveBeforeOrAfter(GetParam(), false);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sequences, KilledCommitMeta, testing::ValuesIn(CommitTable().CommitPoints()), KillPointName);
+ZANTRIX_KILLED_AT_EVERY_COMMIT(KilledCommitMeta, CommitTable(), false);
 
 class KilledPurchase : public testing::TestWithParam<KillPoint> {};
 

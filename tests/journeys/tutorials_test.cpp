@@ -1,3 +1,5 @@
+#include <span>
+
 #include <gtest/gtest.h>
 
 #include "drive/gestures.h"
@@ -227,17 +229,21 @@ TEST_F(Tutorials, NoFrameEndsWithALessonsPowerUpSpentAndTheLessonNotLearnt) {
   }
 }
 
+/// The level of each power-up's lesson, and the record's fields of that power-up.
+struct Lesson {
+  int level;
+  bool (*learnt)();
+  int (*amount)();
+  void (*setAmount)(int);
+};
+constexpr Lesson kLessons[] = {
+    {3, Database::HammerTutorialIsComplete, Database::HammerAmount, Database::SetHammerAmount},
+    {6, Database::SwapTutorialIsComplete, Database::SwapAmount, Database::SetSwapAmount},
+    {8, Database::RefreshTutorialIsComplete, Database::RefreshAmount, Database::SetRefreshAmount}};
+
 TEST_F(Tutorials, ALessonEndsWithItsUseThoughMoreOfThePowerUpCameWhileItWaited) {
   // As when a pack is bought from the pause menu while the announcement is up.
-  const struct {
-    int level;
-    bool (*learnt)();
-    int (*amount)();
-    void (*setAmount)(int);
-  } lessons[] = {{3, Database::HammerTutorialIsComplete, Database::HammerAmount, Database::SetHammerAmount},
-                 {6, Database::SwapTutorialIsComplete, Database::SwapAmount, Database::SetSwapAmount},
-                 {8, Database::RefreshTutorialIsComplete, Database::RefreshAmount, Database::SetRefreshAmount}};
-  for (const auto& lesson : lessons) {
+  for (const Lesson& lesson : kLessons) {
     SCOPED_TRACE(lesson.level);
     Enter(lesson.level);
     ASSERT_TRUE(Scenes::Find<PowerUpTutorial>());
@@ -254,14 +260,9 @@ TEST_F(Tutorials, ALessonEndsWithItsUseThoughMoreOfThePowerUpCameWhileItWaited) 
 
 TEST_F(Tutorials, ALessonEndsWithItsUseThoughMoreOfThePowerUpCameAfterItsButtonWasTapped) {
   // As when a payment is delivered late, or a gift arrives, while the lesson guides the use.
-  const struct {
-    int level;
-    bool (*learnt)();
-    int (*amount)();
-    void (*setAmount)(int);
-  } lessons[] = {{3, Database::HammerTutorialIsComplete, Database::HammerAmount, Database::SetHammerAmount},
-                 {6, Database::SwapTutorialIsComplete, Database::SwapAmount, Database::SetSwapAmount}};
-  for (const auto& lesson : lessons) {
+  // The refresh is used at the tap on its button, with no wait for a target.
+  const std::span lessons(kLessons, 2);
+  for (const Lesson& lesson : lessons) {
     SCOPED_TRACE(lesson.level);
     Enter(lesson.level);
     for (int step = 0; !Scenes::Find<PowerUpTutorial>() || Scenes::Find<PowerUpTutorial>()->AwaitedButton(); ++step) {

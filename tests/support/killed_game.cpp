@@ -389,7 +389,7 @@ void KillTable::ExpectCommitKillsLeaveBeforeOrAfter(const KillPoint& point, bool
   const Json before = Kept(ClosedAt(point.sequence, 0));
   const Json after = Kept(ClosedAt(point.sequence, bench.Length()));
   if (changes) ASSERT_NE(before, after) << point.sequence << " changes nothing";
-  if (bench.CommitsAtStart() == bench.CommitsAtEnd()) GTEST_SKIP() << point.sequence << " commits nothing";
+  ASSERT_LT(bench.CommitsAtStart(), bench.CommitsAtEnd()) << point.sequence << " commits nothing to cut";
   for (long commit = bench.CommitsAtStart() + 1 + point.index; commit <= bench.CommitsAtEnd(); commit += kCommitSlots) {
     SCOPED_TRACE(testing::Message() << "killed before commit " << commit << " of " << bench.CommitsAtStart() + 1
                                     << " to " << bench.CommitsAtEnd());

@@ -207,4 +207,11 @@ class KillTable {
   std::map<std::pair<std::string, long>, AfterCut> closed;
 };
 
+/// Declares the test suite `Name`, which kills each sequence of `table` at every commit that it makes and expects all
+/// of what the sequence does or none of it; with `changes`, each sequence must change what the player holds.
+#define ZANTRIX_KILLED_AT_EVERY_COMMIT(Name, table, changes)                                              \
+  class Name : public testing::TestWithParam<KillPoint> {};                                               \
+  TEST_P(Name, LeavesAllOfItOrNone) { (table).ExpectCommitKillsLeaveBeforeOrAfter(GetParam(), changes); } \
+  INSTANTIATE_TEST_SUITE_P(Sequences, Name, testing::ValuesIn((table).CommitPoints()), KillPointName)
+
 }  // namespace zantrix

@@ -198,6 +198,9 @@ void LevelManager::PayOwed() {
 }
 
 void LevelManager::Clear() {
+  // A level that is over is saved no more: a pause on the way out, to home or to the next level, would otherwise mark
+  // its board as a level in progress again.
+  stopCheckQueue = true;
   levelRequirementManager.Dispose();
   LevelCacheSupervisor::SetHasSave(false);
   Preferences::Delete(SaveKey());

@@ -31,7 +31,7 @@ class LevelManager : public SerializedSingleton<LevelManager> {
   /// `Save`, unless the board is in the midst of a run: the board that the drop left was saved as it was released, and
   /// a start that takes it up runs it again whole, with all that it earns.
   void SaveAtRest();
-  /// Forgets the level in progress.
+  /// Forgets the level in progress, and neither runs nor saves its board until a level is loaded.
   void Clear();
 
   /// Has the board resolved, starting at a cell whose stack may now match its neighbours'.

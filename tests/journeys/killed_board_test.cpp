@@ -95,21 +95,33 @@ TEST_F(KilledBoard, TakesUpTheLastMoveAndItsPowerUps) {
   }
 }
 
-// The moves saved before a loss are no level in progress once the game killed on its lose screen has been charged for
-// it: the level begins afresh.
+// The moves saved before a loss are no level in progress once the loss is paid for: by a game killed on its lose
+// screen, at its next start, or by leaving for home, even when the game is closed on the way there.
 TEST_F(KilledBoard, BeginsALostLevelAfresh) {
-  Play(Flower("0: {stack: R}, 1: {stack: B}, 2: {stack: G}, 4: {stack: Y}, 5: {stack: V}"), kAllUnlocked);
-  const std::string fresh = Stacks();
-  Place("C", 6);
-  Place("O", 3);
-  ASSERT_TRUE(Database::PendingLoss());
+  const std::pair<const char*, std::function<void(Driver&)>> ends[] = {
+      {"killed on the lose screen", [](Driver& driver) { driver.CrashAndRestart(); }},
+      {"closed on the way home",
+       [](Driver& driver) {
+         Tap(driver, "Home");
+         driver.Step(2);
+         driver.Restart();
+       }},
+  };
+  for (const auto& [end, leave] : ends) {
+    SCOPED_TRACE(end);
+    Play(Flower("0: {stack: R}, 1: {stack: B}, 2: {stack: G}, 4: {stack: Y}, 5: {stack: V}"), kAllUnlocked);
+    const std::string fresh = Stacks();
+    Place("C", 6);
+    Place("O", 3);
+    ASSERT_TRUE(Database::PendingLoss());
 
-  driver->CrashAndRestart();
-  driver->Settle();
-  ASSERT_FALSE(Database::PendingLoss()) << "the loss is charged";
-  GoToLevel(*driver, kAllUnlocked);
-  driver->Settle();
-  EXPECT_EQ(Stacks(), fresh);
+    leave(*driver);
+    driver->Settle();
+    ASSERT_FALSE(Database::PendingLoss()) << "the loss is charged";
+    GoToLevel(*driver, kAllUnlocked);
+    driver->Settle();
+    EXPECT_EQ(Stacks(), fresh);
+  }
 }
 
 int StacksOn(const engine::Json& level) {

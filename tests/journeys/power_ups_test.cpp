@@ -144,7 +144,7 @@ TEST_F(PowerUps, QuittingDuringASwapEitherSwapsAndChargesOrDoesNeither) {
   }
 }
 
-TEST_F(PowerUps, ASwapThatIsNotAllowedCostsNothingAndCanBeTriedAgain) {
+TEST_F(PowerUps, ASwapThatIsNotAllowedOrNotReleasedCostsNothingAndCanBeTriedAgain) {
   Play(Flower("0: {stack: R3}, 1: {point: 50}, 2: {glass: 1, stack: B2}"), kAllUnlocked);
   TakeUp("Swap");
   const std::pair<Vec2, Vec2> refused[] = {{CellPoint(0), CellPoint(1)},  {CellPoint(0), CellPoint(2)},
@@ -156,6 +156,13 @@ TEST_F(PowerUps, ASwapThatIsNotAllowedCostsNothingAndCanBeTriedAgain) {
     EXPECT_EQ(Stacks(), "R3 - B2 - - - -");
     EXPECT_LT(glm::distance(Cell(0).Peek()->GetNode().LocalPosition(), Cell(0).StackPosition(2)), 0.001f);
   }
+  // An interruption takes the touch away before its release: the stack goes back from over the cell that would take it.
+  Press(*driver, CellPoint(0));
+  Move(*driver, CellPoint(6));
+  driver->Pause(), driver->Resume();
+  Release(*driver);
+  driver->Wait(1);
+  EXPECT_EQ(Stacks(), "R3 - B2 - - - -");
   EXPECT_EQ(Database::SwapAmount(), 2);
   Drag(*driver, CellPoint(0), CellPoint(6));
   Finish();

@@ -235,6 +235,7 @@ class Ordeal {
             RequireAKillToHoldWhatAClose();
           } catch (const Killed&) {
             // A kill that was still to come has landed in the comparison, which then has no close to compare with.
+            matchedBreaks.reset();
             ++tally["kills"];
             RequireTheSameAfterAnotherKill();
           }
@@ -254,7 +255,13 @@ class Ordeal {
     if (chance.Value() < 0.8f) options.record = AdvancedRecord(chance);
     options.waitingFrame = OneOf(chance, {1.0f / 60, 1.0f / 20, 1.0f / 10, 1.0f / 10});
     options.beforeStart = [this] {
-      BreakSomeSandboxes(chance);
+      if (matchedBreaks) {
+        // A kill's start and a close's start must meet the same sandboxes, or they differ by what those did.
+        RandomStream matched(*matchedBreaks);
+        BreakSomeSandboxes(matched);
+      } else {
+        BreakSomeSandboxes(chance);
+      }
       WinLoseManager::OnWin.Subscribe(Owner::App(), [this] { ++tally["wins"]; });
       WinLoseManager::OnLose.Subscribe(Owner::App(), [this] { ++tally["losses"]; });
       IAPManager::onBuyFailedEvent.Subscribe(Owner::App(), [this](std::string_view) { ++tally["failed purchases"]; });
@@ -375,8 +382,10 @@ class Ordeal {
   /// record and in the level in progress once settled.
   void RequireAKillToHoldWhatAClose() {
     const Calendar::Instant cut = Calendar::Now();
+    const std::uint64_t breaks = chance.Next();
     const auto startAt = [&](std::chrono::minutes after, bool killed) {
       Calendar::Skip(cut + after - Calendar::Now());
+      matchedBreaks = breaks + (after == 0min ? 0 : 1);
       if (!killed) return driver.Restart();
       // A kill's restart discards what the teardown writes, and so leaves the folder that was copied.
       const std::filesystem::path folder = DataFolder::Path();
@@ -392,6 +401,7 @@ class Ordeal {
       held.push_back(HeldOnceSettled());
     }
     killedCopy.reset();
+    matchedBreaks.reset();
     for (const int start : {0, 1}) {
       if (held[start] == held[start + 2]) continue;
       throw DriveError(fmt::format("the {} start after a kill differs from the one after a close: it holds {}",
@@ -432,6 +442,8 @@ class Ordeal {
   Monkey monkey;
   std::set<std::string> lastScreens;
   Tally lastBalances;
+  /// The seed of the sandboxes' failures while a kill is held against a close, the same for each start and its match.
+  std::optional<std::uint64_t> matchedBreaks;
   /// The data folder as the frame of a cut left it.
   std::optional<TemporaryFolder> killedCopy;
 };

@@ -27,8 +27,13 @@ void InputInGame::OnUpdate() {
   if (mouseInput) mouseInput->OnUpdate();
 }
 
-void InputInGame::OnPointerUp(const PointerEvent&) {
-  if (const auto gesture = std::exchange(mouseInput, nullptr)) gesture->OnMouseUp();
+void InputInGame::OnPointerUp(const PointerEvent& event) {
+  // A touch that the system takes away, as it does when the game is interrupted, drops nothing: a game killed there
+  // would not have dropped it either.
+  const auto gesture = std::exchange(mouseInput, nullptr);
+  if (!gesture) return;
+  if (event.cancelled) return gesture->OnMouseCancel();
+  gesture->OnMouseUp();
 }
 
 Ref<AdTileEntity> InputInGame::LockedAdTile(const Camera& camera) {

@@ -14,12 +14,17 @@ class IMouseInput {
  public:
   virtual ~IMouseInput() = default;
   virtual void OnMouseUp() = 0;
+  /// The press ended without a release, as when the game is interrupted: what is held goes back.
+  virtual void OnMouseCancel() = 0;
   virtual void OnUpdate() = 0;
   virtual void OnMouseDown() = 0;
 };
 
 /// What the board's gestures share: an advertisement break, a win or the loading of a level ends them.
 class BoardGesture : public Object, public IMouseInput {
+ public:
+  void OnMouseCancel() final { Interrupt(); }
+
  protected:
   BoardGesture();
 

@@ -95,14 +95,18 @@ void Pointer::BeginDrag() {
 void Pointer::Release() {
   if (!held) return;
   const Ref<Node> clicked = clickable && ClickTarget(HitTest(event.position)) == clickable ? clickable : nullptr;
-  Cancel();
+  End(false);
   Send(HandlersOn<IClickHandler>(clicked), &IClickHandler::OnClick);
 }
 
-void Pointer::Cancel() {
+void Pointer::Cancel() { End(true); }
+
+void Pointer::End(bool cancelled) {
   held = false;
+  event.cancelled = cancelled;
   SendUp();
   Send(std::exchange(dragging, {}), &IDragHandler::OnEndDrag, event);
+  event.cancelled = false;
 }
 
 void Pointer::SendUp() { Send(std::exchange(awaitingUp, {}), &IPointerUpHandler::OnPointerUp, event); }

@@ -29,6 +29,7 @@ class Pointer {
 
  private:
   void BeginDrag();
+  void End(bool cancelled);
   void SendUp();
 
   PointerEvent event{};

@@ -10,6 +10,8 @@ struct PointerEvent {
   /// The way that it came since the last event.
   Vec2 delta;
   Vec2 pressPosition;
+  /// The press ended without a release, as when the game is interrupted: what it began should be undone, not done.
+  bool cancelled = false;
 };
 
 /// The base of the interfaces below, which components implement.

@@ -65,8 +65,8 @@ void WinLoseManager::Judge() {
     // streak. The chain pays as it is built.
     UserDataManager::Instance().SaveAsOne([this] {
       WinLoseLogger::Instance().LogWin();
-      LevelManager::Instance()->SetStopCheckQueue(true);
-      // A won level is over, and would otherwise let the next one be started without a life.
+      // A won level is over, and would otherwise let the next one be started without a life. It is neither run nor
+      // saved from here on.
       LevelManager::Instance()->Clear();
       winStrategy->OnLevelCompleted();
       OnWin.Raise();

@@ -58,14 +58,15 @@ void SwapStackInTileInput::SetReceiver(Ref<TileEntity> tile) {
   if (tile) tile->Set(tile->Active());
 }
 
-void SwapStackInTileInput::OnPointerUp(const PointerEvent&) {
+void SwapStackInTileInput::OnPointerUp(const PointerEvent& event) {
   const Ref<TileEntity> first = std::exchange(tileEntityFirst, nullptr);
   if (!first) return;
   const Ref<Node> carried = std::exchange(bound, nullptr);
   const Ref<TileEntity> last = tileEntityLast;
   SetReceiver(nullptr);
   // The cell owns these routines, because this node is switched off while they may still run.
-  if (!Enabled() || !last || last == first) {
+  // A touch that the system takes away, as when the game is interrupted, was never released over the other stack.
+  if (!Enabled() || !last || last == first || event.cancelled) {
     homecoming = engine::StartRoutine(first, Return(carried, first));
     return;
   }

@@ -90,9 +90,11 @@ TEST_F(BoardGestures, TheTrayRefillsOnlyWhenAllItsSlotsAreEmpty) {
   for (const int slot : {0, 1, 2}) EXPECT_TRUE(AtHome(slot) && !Slot(slot).Empty());
 }
 
-TEST_F(BoardGestures, ABreakOrANewLevelEndsTheDrag) {
+TEST_F(BoardGestures, ABreakANewLevelOrAnInterruptionEndsTheDrag) {
   Play(Flower(""));
+  // An interruption takes the touch away: the stack goes home rather than onto the cell under the finger.
   const std::function<void()> interruptions[] = {[] { MessageBus::Broadcast(BreakSignal{}); },
+                                                 [this] { driver->Pause(), driver->Resume(); },
                                                  [] { Manager().LoadLevel(2); }};
   for (const auto& interrupt : interruptions) {
     Carry(1, CellPoint(3));

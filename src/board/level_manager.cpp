@@ -72,18 +72,19 @@ void LevelManager::LoadLevel(int levelIndex) {
   // A full board is left only by a drop whose run and judgement a kill cut short, since a judged loss is no level in
   // progress: it is taken up and judged again, rather than given afresh.
   const bool takenUp = saved && CanTakeUp(*level, *saved);
-  LoadLevel(level, takenUp ? &*saved : nullptr);
+  LoadLevel(level, takenUp ? &*saved : nullptr, takenUp ? SavedLanding() : std::nullopt);
   if (takenUp) {
     if (!CanRestore(*level, *saved)) JudgeAgain();
     // Until it settles, the board is as old as its save.
     if (resolver->Running()) takenUpFrom = SavedMoment();
   }
-  // The tray just dealt is kept, so that a game killed before the first move deals nothing anew.
-  Save();
+  // The tray just dealt is kept, so that a game killed before the first move deals nothing anew. A board taken up in
+  // the midst of its run stays saved as it was, to be run again whole.
+  SaveAtRest();
   LogLevelStart(currentLevelIndex);
 }
 
-void LevelManager::LoadLevel(std::shared_ptr<Level> level, const Level::Saved* saved) {
+void LevelManager::LoadLevel(std::shared_ptr<Level> level, const Level::Saved* saved, std::optional<int> landed) {
   Unload();
   currentLevel = level;
   totalHexRequired = level->totalHexRequired;
@@ -102,11 +103,23 @@ void LevelManager::LoadLevel(std::shared_ptr<Level> level, const Level::Saved* s
   level->Initialize(saved != nullptr);
   FillTray(saved);
   if (saved) {
-    for (const auto& cell : boardEntity->TileEntities()) {
-      if (Unsettled(*cell)) QueueCheck(*cell);
+    // Which cell runs first decides where the pours end: a drop's run begins at the cell that it landed on.
+    const auto& cells = boardEntity->TileEntities();
+    const bool fromLanding = landed && *landed >= 0 && *landed < std::ssize(cells) && Unsettled(*cells[*landed]);
+    if (fromLanding) QueueCheck(*cells[*landed]);
+    for (const auto& cell : cells) {
+      if (Unsettled(*cell) && !(fromLanding && cell->TileIndex() == *landed)) QueueCheck(*cell);
     }
   }
   if (const Ref<AdsManager> ads = AdsManager::Instance()) ads->InitAdsBreak();
+}
+
+std::optional<int> LevelManager::SavedLanding() const {
+  const std::string text = Preferences::GetString(LandedKey());
+  int cell = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), cell);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return cell;
 }
 
 std::optional<Calendar::Instant> LevelManager::SavedMoment() const {
@@ -154,9 +167,9 @@ std::optional<Level::Saved> LevelManager::ReadSaved() const {
   }
 }
 
-void LevelManager::Save() {
+void LevelManager::Save(const TileEntity* landed) {
   if (!boardEntity || stopCheckQueue) return;
-  AsOneWithOwed([this] {
+  AsOneWithOwed([this, landed] {
     for (const auto& cell : boardEntity->TileEntities()) cell->FinishImpact();
     Level::Saved saved = boardEntity->ToSaved();
     saved.spawned = spawnerEntity->Colors();
@@ -168,6 +181,11 @@ void LevelManager::Save() {
       KeyValueStore::Together([&] {
         Preferences::SetBytes(SaveKey(), std::move(bytes));
         Preferences::SetString(MomentKey(), std::to_string(BoardMoment().time_since_epoch().count()));
+        if (landed) {
+          Preferences::SetString(LandedKey(), std::to_string(landed->TileIndex()));
+        } else {
+          Preferences::Delete(LandedKey());
+        }
       });
     }
     // Flagged after the board is written, so that a game killed in between never takes up an older board.
@@ -205,6 +223,7 @@ void LevelManager::Clear() {
   LevelCacheSupervisor::SetHasSave(false);
   Preferences::Delete(SaveKey());
   Preferences::Delete(MomentKey());
+  Preferences::Delete(LandedKey());
 }
 
 void LevelManager::QueueCheck(TileEntity& tileEntity) {

@@ -23,11 +23,13 @@ class LevelManager : public SerializedSingleton<LevelManager> {
 
   /// Loads a level by its number, restoring it if it was left in progress.
   void LoadLevel(int levelIndex);
-  /// `saved` is a level in progress that `CanTakeUp` allows, or null.
-  void LoadLevel(std::shared_ptr<Level> level, const Level::Saved* saved);
+  /// `saved` is a level in progress that `CanTakeUp` allows, or null. Its run, if it has one left, begins at the cell
+  /// `landed` when that would pour, as the run of a drop does in play.
+  void LoadLevel(std::shared_ptr<Level> level, const Level::Saved* saved, std::optional<int> landed = std::nullopt);
   /// Stores the level in progress, with the coins that its board has earned so far, as one save. A level that is over,
   /// won or retried, is not in progress.
-  void Save();
+  /// `landed` is the cell that a drop has just put its stack on.
+  void Save(const TileEntity* landed = nullptr);
   /// `Save`, unless the board is in the midst of a run: the board that the drop left was saved as it was released, and
   /// a start that takes it up runs it again whole, with all that it earns.
   void SaveAtRest();
@@ -80,6 +82,9 @@ class LevelManager : public SerializedSingleton<LevelManager> {
   void AsOneWithOwed(const std::function<void()>& save);
   std::string SaveKey() const { return levelPrefix + std::to_string(currentLevelIndex); }
   std::string MomentKey() const { return SaveKey() + "_moment"; }
+  /// The cell that the drop saved with the board landed on, if the board was saved at a drop.
+  std::string LandedKey() const { return SaveKey() + "_landed"; }
+  std::optional<int> SavedLanding() const;
   std::optional<Level::Saved> ReadSaved() const;
 
   Vec3 levelPosition;

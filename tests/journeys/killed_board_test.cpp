@@ -95,6 +95,31 @@ TEST_F(KilledBoard, TakesUpTheLastMoveAndItsPowerUps) {
   }
 }
 
+// A drop cut short by a kill settles at the next start as it would have in play: its run begins at the cell that the
+// stack landed on, which its neighbours pour into, and not at the lowest cell that would pour.
+TEST_F(KilledBoard, RunsADropCutShortFromTheCellThatItLandedOn) {
+  const auto drop = [this] {
+    Play(Flower("0: {stack: R2}, 6: {stack: B}"), kAllUnlocked);
+    Deal({"R", "B", "G"});
+    Drop(*driver, 0, 3);
+  };
+  drop();
+  driver->Settle();
+  const std::string played = Stacks();
+  ASSERT_EQ(played, "- - - R3 - - B");
+  Manager().Clear();
+  for (const int frames : {1, 12, 24}) {
+    SCOPED_TRACE(testing::Message() << "killed after " << frames << " frames");
+    drop();
+    driver->Step(frames);
+    driver->CrashAndRestart();
+    GoToLevel(*driver, kAllUnlocked);
+    driver->Settle();
+    EXPECT_EQ(Stacks(), played);
+    Manager().Clear();
+  }
+}
+
 // The moves saved before a loss are no level in progress once the loss is paid for: by a game killed on its lose
 // screen, at its next start, or by leaving for home, even when the game is closed on the way there.
 TEST_F(KilledBoard, BeginsALostLevelAfresh) {

@@ -106,7 +106,7 @@ Tween MoveBoundingBox::CompleteMove(BoundingBox& slot, TileEntity& cell) {
   // which might otherwise be hurried on to a state that can be saved.
   LevelManager& level = *LevelManager::Instance();
   level.GetSpawnerEntity()->DealAhead();
-  level.Save();
+  level.Save(&cell);
   return Sequence().Append(Land(pieces, slot, cell)).AppendCallback(slot, [&slot] {
     Service<IVibration>::Impl().Light();
     slot.GetNode().SetLocalPosition(slot.OriginLocalPosition());

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <limits>
 #include <map>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -192,13 +194,27 @@ class Writer {
     const auto [known, isNew] = typeIds.emplace(&type, typeIds.size());
     Put(isNew ? Entry::TypeName : Entry::TypeID);
     Put(known->second);
-    if (isNew) PutText(BinaryTypeName(type));
+    if (isNew) PutText(NameOf(type));
+  }
+
+  /// Worked out once for each type, since it takes a demangling; types live as long as the program.
+  static const std::string& NameOf(const Type& type) {
+    thread_local std::unordered_map<const Type*, std::string> names;
+    const auto [known, isNew] = names.try_emplace(&type);
+    if (isNew) known->second = BinaryTypeName(type);
+    return known->second;
   }
 
   void PutText(std::string_view text) {
     constexpr std::uint8_t kTwoBytesEach = 1;
-    const std::u16string units = ToUtf16(text);
     Put(kTwoBytesEach);
+    // Names, and most texts, are ASCII: a unit for each character, with nothing to convert.
+    if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+      Put<std::int32_t>(text.size());
+      for (const char c : text) Put(static_cast<char16_t>(c));
+      return;
+    }
+    const std::u16string units = ToUtf16(text);
     Put<std::int32_t>(units.size());
     for (const char16_t unit : units) Put(unit);
   }

@@ -5,6 +5,7 @@
 #include "drive/gestures.h"
 #include "drive/purchases.h"
 #include "drive/widgets.h"
+#include "level/connection/network_connection_checker.h"
 #include "level/power_ups/power_up_manager.h"
 #include "level/score/target_bar.h"
 #include "meta/gifts/gift.h"
@@ -163,6 +164,18 @@ TEST_F(PowerUps, ASwapThatIsNotAllowedOrNotReleasedCostsNothingAndCanBeTriedAgai
   Release(*driver);
   driver->Wait(1);
   EXPECT_EQ(Stacks(), "R3 - B2 - - - -");
+  // A popup that covers the board sends the stack back as well, so that a release under it swaps nothing unseen.
+  const Ref<UINetworkConnection> offline = PopUp::Get<UINetworkConnection>();
+  Press(*driver, CellPoint(0));
+  Move(*driver, CellPoint(6));
+  PopUp::Show(offline, UINetworkConnection::kLayer);
+  driver->Step(2);
+  Release(*driver);
+  driver->Wait(1);
+  EXPECT_EQ(Stacks(), "R3 - B2 - - - -");
+  EXPECT_LT(glm::distance(Cell(0).Peek()->GetNode().LocalPosition(), Cell(0).StackPosition(2)), 0.001f);
+  PopUp::Hide(offline);
+  driver->Settle();
   EXPECT_EQ(Database::SwapAmount(), 2);
   Drag(*driver, CellPoint(0), CellPoint(6));
   Finish();

@@ -5,6 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/ui/input.h"
+#include "framework/popups/popup.h"
+#include "framework/popups/popup_dim.h"
 #include "level/end/win_lose_manager.h"
 
 namespace zantrix {
@@ -13,6 +15,14 @@ BoardGesture::BoardGesture() {
   MessageBus::Subscribe<BreakSignal>(this, [this](const BreakSignal&) { Interrupt(); });
   MessageBus::Subscribe<LevelSignal>(this, [this](const LevelSignal&) { Forget(); });
   WinLoseManager::OnWin.Subscribe(this, [this] { Interrupt().Complete(); });
+}
+
+bool PopUpCoversBoard() {
+  return std::ranges::any_of(PopUp::Shown(), [](const Ref<Node>& popUp) {
+    const Ref<Node> dim = popUp->Get<IPopUp>() ? popUp->Find("Dim") : nullptr;
+    const Ref<PopUpDim> shade = dim ? dim->Get<PopUpDim>() : nullptr;
+    return shade && shade->ActiveAndEnabled() && shade->Covers();
+  });
 }
 
 Vec3 PointerOnPlane(const Camera& camera, float height) {

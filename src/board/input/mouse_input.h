@@ -34,6 +34,10 @@ class BoardGesture : public Object, public IMouseInput {
   virtual void Forget() = 0;
 };
 
+/// Whether a popup is up whose dim hides the board, and with it whatever is carried over the board. A popup may come up
+/// at any moment, as the one that says the connection is lost does: what is carried then goes back, since a release
+/// under the popup would land it where the player cannot see.
+bool PopUpCoversBoard();
 /// What lies at `height` under the pointer.
 Vec3 PointerOnPlane(const Camera& camera, float height = 0);
 /// The node of the nearest collider under the pointer; null when there is none.

@@ -7,8 +7,6 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "framework/audio/vibration.h"
-#include "framework/popups/popup.h"
-#include "framework/popups/popup_dim.h"
 
 namespace zantrix {
 namespace {
@@ -41,15 +39,6 @@ Tween Land(const Pieces& pieces, BoundingBox& slot, TileEntity& cell) {
     slot.HideTopCountImmediate();
     slot.DropAudio().Play();
     LevelManager::Instance()->GetSpawnerEntity()->CheckAndSpawn();
-  });
-}
-
-/// Whether a popup is up whose dim hides the board, and with it whatever is carried over the board.
-bool PopUpCoversBoard() {
-  return std::ranges::any_of(PopUp::Shown(), [](const Ref<Node>& popUp) {
-    const Ref<Node> dim = popUp->Get<IPopUp>() ? popUp->Find("Dim") : nullptr;
-    const Ref<PopUpDim> shade = dim ? dim->Get<PopUpDim>() : nullptr;
-    return shade && shade->ActiveAndEnabled() && shade->Covers();
   });
 }
 

@@ -58,20 +58,29 @@ void SwapStackInTileInput::SetReceiver(Ref<TileEntity> tile) {
   if (tile) tile->Set(tile->Active());
 }
 
+void SwapStackInTileInput::OnUpdate() {
+  if (tileEntityFirst && PopUpCoversBoard()) GoHome();
+}
+
 void SwapStackInTileInput::OnPointerUp(const PointerEvent& event) {
-  const Ref<TileEntity> first = std::exchange(tileEntityFirst, nullptr);
-  if (!first) return;
-  const Ref<Node> carried = std::exchange(bound, nullptr);
+  if (!tileEntityFirst) return;
   const Ref<TileEntity> last = tileEntityLast;
+  // A touch that the system takes away, as when the game is interrupted, was never released over the other stack.
+  if (!Enabled() || !last || last == tileEntityFirst || event.cancelled) return GoHome();
+  const Ref<TileEntity> first = std::exchange(tileEntityFirst, nullptr);
+  const Ref<Node> carried = std::exchange(bound, nullptr);
   SetReceiver(nullptr);
   // The cell owns these routines, because this node is switched off while they may still run.
-  // A touch that the system takes away, as when the game is interrupted, was never released over the other stack.
-  if (!Enabled() || !last || last == first || event.cancelled) {
-    homecoming = engine::StartRoutine(first, Return(carried, first));
-    return;
-  }
   exchange = engine::StartRoutine(first, Exchange(carried, first, last));
   PowerUpManager::Instance()->Current()->Completed();
+}
+
+void SwapStackInTileInput::GoHome() {
+  const Ref<TileEntity> first = std::exchange(tileEntityFirst, nullptr);
+  const Ref<Node> carried = std::exchange(bound, nullptr);
+  SetReceiver(nullptr);
+  // The cell owns the routine, because this node is switched off while it may still run.
+  homecoming = engine::StartRoutine(first, Return(carried, first));
 }
 
 Routine SwapStackInTileInput::Exchange(Ref<Node> carried, Ref<TileEntity> first, Ref<TileEntity> last) {

@@ -57,7 +57,10 @@ class SwapStackInTileInput : public PowerUpInput,
   void OnPointerUp(const PointerEvent& event) override;
 
  private:
+  void OnUpdate() override;
   void SetReceiver(Ref<TileEntity> tile);
+  /// Sends the carried stack back to its cell.
+  void GoHome();
   Routine Exchange(Ref<Node> carried, Ref<TileEntity> first, Ref<TileEntity> last);
   Routine Return(Ref<Node> carried, Ref<TileEntity> first);
 

@@ -103,6 +103,8 @@ class TileEntity : public Component, public IView {
   void Set(const TileState& state);
 
   void UpdateTopTileCount();
+  /// The count on top of the stack, if the cell shows one.
+  const Ref<Text>& CountText() const { return topTileCount; }
   Tween ShowCount();
   void ShowCountImmediate();
   Tween HideCount();

@@ -12,6 +12,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/shape.h"
+#include "engine/ui/text.h"
 #include "level/power_ups/power_up_manager.h"
 
 namespace zantrix {
@@ -99,6 +101,8 @@ ClearSight::Standing ClearSight::Measure(const TileEntity& cell) {
   const float face = cell.GetNode().Position().y;
   Standing standing{.top =
                         cell.Empty() ? face : cell.TopStackPosition().y + BoardHelper::kPieceHeight / 2 + kLabelRise};
+  const Ref<Node> chains = cell.GetNode().Find("Chains");
+  standing.padlock = chains ? chains->Find("Padlock") : nullptr;
   for (const auto& renderer : cell.GetNode().GetAllInChildren<MeshRenderer>()) {
     const Mesh* mesh = renderer->GetMesh().Get();
     const float top = mesh ? TopOf(*mesh, renderer->GetNode().WorldMatrix()) : face;
@@ -109,6 +113,7 @@ ClearSight::Standing ClearSight::Measure(const TileEntity& cell) {
   // A sign on the stack, such as a chain's padlock, lies a little above what it stands on.
   for (const auto& graphic : cell.GetNode().GetAllInChildren<Graphic>())
     standing.top = std::max(standing.top, graphic->GetNode().Position().y);
+  if (const Ref<Text> count = cell.CountText()) standing.disc = count->GetNode().Get<Shape>();
   standing.top -= face;
   return standing;
 }
@@ -261,10 +266,19 @@ void ClearSight::Fade(std::size_t index, float alpha) {
   for (const auto& cover : standing[index].covers) {
     if (cover) fade(*cover);
   }
-  // The count and the signs on the stack go with it, as they would hide the cell as much.
-  Ref<CanvasGroup> group = cell.GetNode().Get<CanvasGroup>();
-  if (!group && eased < 1) group = cell.GetNode().Add<CanvasGroup>();
-  if (group) group->SetAlpha(eased);
+  // The count's digits fade a little, to be read still; its disc and a chain's padlock go with the stack, as they would
+  // hide as much of what lies behind.
+  const float digits = 1 - (1 - eased) * (1 - kSignsShow) / (1 - kSeeThrough);
+  const auto groupOf = [eased](Node& node) {
+    Ref<CanvasGroup> group = node.Get<CanvasGroup>();
+    if (!group && eased < 1) group = node.Add<CanvasGroup>();
+    return group;
+  };
+  if (const Ref<CanvasGroup> group = groupOf(cell.GetNode())) group->SetAlpha(digits);
+  if (const Ref<Shape>& disc = standing[index].disc) disc->SetAlpha(eased / digits);
+  if (const Ref<Node>& padlock = standing[index].padlock) {
+    if (const Ref<CanvasGroup> group = groupOf(*padlock)) group->SetAlpha(eased / digits);
+  }
 }
 
 /// A piece that has left a faded stack, for another cell, the tray or the pool, is whole again.

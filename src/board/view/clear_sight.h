@@ -7,6 +7,7 @@
 namespace engine {
 class Camera;
 class MeshRenderer;
+class Shape;
 }  // namespace engine
 
 namespace zantrix {
@@ -24,6 +25,9 @@ class ClearSight : public Component {
  public:
   /// How much of a stack in the way still shows.
   static constexpr float kSeeThrough = 0.45f;
+  /// How much of the count on such a stack shows, so that it can still be read. The disc under the count, and the
+  /// padlock of a chain, fade as far as the stack.
+  static constexpr float kSignsShow = 0.9f;
   /// From whole to see-through, and back.
   static constexpr float kFadeSeconds = 0.2f;
 
@@ -38,6 +42,9 @@ class ClearSight : public Component {
   struct Standing {
     float top = 0;
     std::vector<Ref<MeshRenderer>> covers;
+    /// The disc under the count, and a chain's padlock: solid, they fade as far as the stack.
+    Ref<Shape> disc;
+    Ref<Node> padlock;
   };
   /// What the look-up depends on: where the camera and the board stand, and what each cell holds.
   struct View {

@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
 #include "levels/project_files.h"
 #include "player/constants.h"
 #include "support/level_fixture.h"
@@ -106,7 +107,8 @@ std::vector<Drawn> WhatIsDrawn(const Node& board, const std::vector<Vec3>& point
   }
   for (const auto& graphic : board.GetAllInChildren<Graphic>()) {
     const Node& node = graphic->GetNode();
-    if (graphic->Alpha() * AlphaOf(node) < 0.5f) continue;
+    // A count's digits are strokes that the cell shows between, unlike the disc under them.
+    if (graphic.As<Text>() || graphic->Alpha() * AlphaOf(node) < 0.5f) continue;
     const Rect rect = node.LocalRect();
     Vec3 corners[4];
     for (int i = 0; i < 4; ++i) {
@@ -216,14 +218,18 @@ Level::Saved Piled(const std::shared_ptr<Level>& level, const std::vector<int>& 
 struct Shown {
   float meshes = 1;
   float graphics = 1;
+  /// The counts' digits.
+  float digits = 1;
 };
 Shown LeastShown() {
   const Node& board = LevelManager::CurrentBoard()->GetNode();
   Shown shown;
   for (const auto& renderer : board.GetAllInChildren<MeshRenderer>())
     shown.meshes = std::min(shown.meshes, renderer->GetColor().a);
-  for (const auto& graphic : board.GetAllInChildren<Graphic>())
+  for (const auto& graphic : board.GetAllInChildren<Graphic>()) {
     shown.graphics = std::min(shown.graphics, AlphaOf(graphic->GetNode()));
+    if (graphic.As<Text>()) shown.digits = std::min(shown.digits, graphic->Alpha() * AlphaOf(graphic->GetNode()));
+  }
   return shown;
 }
 
@@ -284,12 +290,14 @@ TEST_F(ClearSightTest, AStackFadesOnlyWhileCarriedAndHoldsItsFadeWithoutFlickeri
 
   const Vec2 home = SlotPoint(0);
   CarryOverTheBoard();
-  // Sampled every frame while the stack is carried about: once a stack fades, it fades no less.
+  // Sampled every frame while the stack is carried about: once a stack fades, it fades no less, and its count can
+  // still be read.
   std::vector<float> least;
   for (int frame = 0; frame < 60; ++frame) {
     const float t = frame / 60.0f;
     Move(*driver, glm::mix(BoardMiddle(), home, t / 2));
     least.push_back(LeastShown().meshes);
+    EXPECT_GE(LeastShown().digits, ClearSight::kSignsShow - 1e-4f) << "at frame " << frame;
   }
   EXPECT_LT(least.back(), 0.5f) << "a piled board hides some free cell";
   for (std::size_t i = 1; i < least.size(); ++i) EXPECT_LE(least[i], least[i - 1]) << "at frame " << i;

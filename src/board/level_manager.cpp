@@ -197,7 +197,8 @@ void LevelManager::Settled() {
   AsOneWithOwed([this] {
     PayOwed();
     MessageBus::Broadcast(BoardSignal{});
-    // A board that is neither won nor lost has been saved by its judge already; a lost one is kept as it ended.
+    // A phone may kill the game without a pause first: every settled move is kept as it is made, and a lost board as
+    // it ended. A won one is saved no more.
     Save();
   });
   takenUpFrom.reset();

@@ -80,9 +80,6 @@ void WinLoseManager::Judge() {
       OnLose.Raise();
     });
     Service<IVibration>::Impl().Failure();
-  } else {
-    // A phone may kill the game without a pause first: every settled move is kept as it is made.
-    LevelManager::Instance()->Save();
   }
 }
 

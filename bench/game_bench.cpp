@@ -149,7 +149,20 @@ void SaveOfTheLevel(benchmark::State& state) {
   GoToLevel(driver, 100);
   driver.Settle();
   Samples saves;
-  for (auto _ : state) saves.Time([] { LevelManager::Instance()->Save(); });
+  // Each board differs from the last by a piece taken off a stack or put back, so that each save is written: an
+  // unchanged board is not.
+  const auto& cells = LevelManager::CurrentBoard()->TileEntities();
+  TileEntity& cell = **std::ranges::find_if(cells, [](const auto& one) { return !one->Empty(); });
+  Ref<HexEntity> lifted;
+  for (auto _ : state) {
+    if (lifted) {
+      cell.Push(*std::exchange(lifted, nullptr));
+    } else {
+      lifted = cell.Pop();
+    }
+    saves.Time([] { LevelManager::Instance()->Save(); });
+  }
+  if (lifted) cell.Push(*lifted);
   state.SetLabel(fmt::format("mean {:.3f} ms, longest {:.2f} ms (bar 0.3)", saves.Mean(), saves.Longest()));
 }
 BENCHMARK(SaveOfTheLevel)->Iterations(2000)->Unit(benchmark::kMillisecond);

@@ -55,7 +55,9 @@ void LevelManager::OnCreate() {
 }
 
 void LevelManager::OnPause(bool paused) {
-  if (paused) SaveAtRest();
+  if (!paused) return;
+  SaveAtRest();
+  KeyValueStore::FoldJournal();
 }
 
 void LevelManager::SaveAtRest() {
@@ -63,6 +65,9 @@ void LevelManager::SaveAtRest() {
 }
 
 void LevelManager::LoadLevel(int levelIndex) {
+  // The journal of the saves is folded into their file while the player waits for the level, rather than in a frame
+  // of play.
+  KeyValueStore::FoldJournal();
   currentLevelIndex = std::max(levelIndex, 1);
   Unload();
   // A board left by a level that has ended since, lost and paid for or left, is no level in progress.

@@ -22,10 +22,14 @@ namespace fs = std::filesystem;
 constexpr int kBusyMilliseconds = 100;
 
 // In WAL mode a commit is one append, and NORMAL leaves waiting for the disk to the checkpoints: a killed process
-// loses nothing, and a power cut at most the last commits.
+// loses nothing, and a power cut at most the last commits. A checkpoint takes milliseconds, too long for a frame, so
+// that the journal is folded into the file when the game asks, or once it grows large.
 constexpr const char* kSetUp =
     "PRAGMA synchronous = NORMAL;"
-    "PRAGMA journal_mode = WAL;";
+    "PRAGMA journal_mode = WAL;"
+    "PRAGMA wal_autocheckpoint = 0;";
+/// About 16 MB of journal, which a game that never asks to fold it reaches after some thousands of moves.
+constexpr int kMostJournalPages = 4000;
 
 /// The table of a file of one key space, as every build before the tables had it.
 constexpr std::string_view kFormerTable = "entries";
@@ -188,6 +192,7 @@ class Store::Connection {
     // that a crash left empty has.
     connection->foundEmpty = !created && !missing.empty() && missing.front() == 0;
     connection->Execute(kSetUp);
+    sqlite3_wal_hook(connection->database.get(), &Connection::CountJournal, connection.get());
     if (sqlite3_db_readonly(connection->database.get(), "main")) {
       // When the file's mode is not the reason, its header is.
       const bool writable = faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
@@ -273,6 +278,16 @@ class Store::Connection {
   /// Moves what the journal holds into the file itself, on disk, and empties the journal.
   void Checkpoint() { Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
 
+  /// Copies what the journal holds into the file itself, on disk. The next commit then writes the journal from its
+  /// start again.
+  void Fold() {
+    Check(sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr));
+    journalPages = 0;
+  }
+
+  /// Whether the journal has grown so large that it must be folded now.
+  bool JournalFull() const { return journalPages >= kMostJournalPages; }
+
   /// Makes the file hold what each space's values hold under its changed keys, in one transaction.
   void Write(const Spaces& spaces) {
     InTransaction([&] {
@@ -345,6 +360,11 @@ class Store::Connection {
     return Statement(statement);
   }
 
+  static int CountJournal(void* self, sqlite3*, const char*, int pages) {
+    static_cast<Connection*>(self)->journalPages = pages;
+    return SQLITE_OK;
+  }
+
   void Run(const Statement& statement, const std::string& key) {
     Check(Bind(statement.get(), 1, key));
     const int result = sqlite3_step(statement.get());
@@ -360,6 +380,8 @@ class Store::Connection {
   std::vector<Statement> puts;
   std::vector<Statement> erases;
   bool foundEmpty = false;
+  /// In the journal since it was last folded, as the last commit left it.
+  int journalPages = 0;
 };
 
 Store::Store(fs::path file) : Store(std::move(file), {{std::string(kFormerTable)}}) {}
@@ -598,8 +620,20 @@ void Store::WriteChanges() {
   try {
     connection->Write(spaces);
     for (Keyspace& space : spaces) space.changed.clear();
+    if (connection->JournalFull()) connection->Fold();
   } catch (const SqliteError& error) {
     ReportTrouble(error.what());
+  }
+}
+
+void Store::FoldJournal() {
+  const std::scoped_lock lock(mutex);
+  if (!connection || holds > 0) return;
+  try {
+    connection->Fold();
+  } catch (const SqliteError& error) {
+    // Only a slower commit comes of it; the next fold tries again.
+    Log::Warning("Cannot fold the journal of {} into it: {}", file.string(), error.what());
   }
 }
 

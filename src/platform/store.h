@@ -86,6 +86,9 @@ class Store {
   void Together(const std::function<void()>& changes);
   /// Whether the file holds every change made so far but those of a `Together` under way.
   bool Keeps() const;
+  /// Copies the commits of the journal into the file itself, which takes some milliseconds: for a moment when the
+  /// player waits anyway, such as a level's loading. Otherwise that is done after a commit once the journal is large.
+  void FoldJournal();
 
   /// Has `watcher` called just before each commit that writes to a store's file, on the thread that commits, with the
   /// number of that commit in this process (the first is 1). An empty watcher stops the calls. For tests that stop

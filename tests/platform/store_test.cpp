@@ -61,6 +61,32 @@ TEST_F(StoreFile, GivesBackEachKindAfterReopening) {
   EXPECT_FALSE(Store(file).Has("integer"));
 }
 
+// A commit only adds to the journal beside the file, since folding the journal into the file takes too long for a
+// frame: the file takes the commits when it is told to, or once the journal has grown large.
+TEST_F(StoreFile, FoldsItsJournalIntoItWhenToldOrOnceTheJournalIsLarge) {
+  Store store(file);
+  Store::Bytes value(3000, 7);
+  const fs::path copy = folder.Path() / "copy.db";
+  const auto fileAloneHolds = [&](std::string_view key) {
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+    return Store(copy).Has(key);
+  };
+  store.Set("first", value);
+  EXPECT_FALSE(fileAloneHolds("first"));
+  store.FoldJournal();
+  EXPECT_TRUE(fileAloneHolds("first"));
+
+  const fs::path journal = file.string() + "-wal";
+  std::uintmax_t largest = 0;
+  for (int i = 0; i < 6000; ++i) {
+    value[0] = static_cast<std::uint8_t>(i);
+    store.Set("again", value);
+    largest = std::max(largest, fs::file_size(journal));
+  }
+  EXPECT_GT(largest, 1u << 20) << "folded at every commit";
+  EXPECT_LT(largest, 20u << 20) << "never folded";
+}
+
 TEST_F(StoreFile, ChangesMadeTogetherAreWrittenAllOrNone) {
   Store store(file);
   store.Together([&] {

@@ -17,5 +17,6 @@ void KeyValueStore::Delete(std::string_view key) { File().Delete(key); }
 void KeyValueStore::Together(const std::function<void()>& changes) { SavedData::File().Together(changes); }
 bool KeyValueStore::Keeps() { return SavedData::File().Keeps(); }
 bool KeyValueStore::LostSome() { return File().LostSome(); }
+void KeyValueStore::FoldJournal() { SavedData::File().FoldJournal(); }
 
 }  // namespace engine

@@ -23,6 +23,8 @@ class KeyValueStore {
   static bool Keeps();
   /// Whether the file was found damaged, so that some documents may be gone.
   static bool LostSome();
+  /// Folds the file's journal into it, which takes too long for a frame of play: for a moment when the player waits.
+  static void FoldJournal();
 };
 
 }  // namespace engine

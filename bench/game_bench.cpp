@@ -33,7 +33,7 @@ void GameLogicOfAFrame(benchmark::State& state) {
     driver.Options().afterFrame = {};
   }
   state.SetLabel(
-      fmt::format("mean {:.3f} ms (bar 0.2); 99th percentile {:.2f} ms (bar 2)", frames.Mean(), frames.Quantile(0.99)));
+      fmt::format("mean {:.3f} ms (bar 0.2); 99th percentile {:.3f} ms (bar 2)", frames.Mean(), frames.Quantile(0.99)));
 }
 BENCHMARK(GameLogicOfAFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 

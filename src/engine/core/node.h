@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -33,6 +36,25 @@ struct Anchoring {
   static Anchoring Stretched() { return {.anchorMin = Vec2(0), .anchorMax = Vec2(1)}; }
   bool operator==(const Anchoring&) const = default;
 };
+
+namespace detail {
+
+/// `dynamic_cast<T*>(component)`, remembered for each class of component met. The cast compares class names
+/// character by character on the way to a match, so that looking components up each frame cost a third of the game's
+/// logic. A class keeps where its part of class `T` lies, or that it has none, for as long as the program runs.
+template <class T, class C>
+T* CastComponent(C* component) {
+  constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
+  thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+  const auto [known, isNew] = offsets.try_emplace(&typeid(*component), kNone);
+  auto* bytes = reinterpret_cast<char*>(component);
+  if (!isNew) return known->second == kNone ? nullptr : reinterpret_cast<T*>(bytes + known->second);
+  T* match = dynamic_cast<T*>(component);
+  if (match) known->second = reinterpret_cast<char*>(match) - bytes;
+  return match;
+}
+
+}  // namespace detail
 
 /// A place in the scene tree, with a transform, components and, in the interface, a rectangle.
 class Node final : public Object {
@@ -90,7 +112,7 @@ class Node final : public Object {
   template <class T>
   Ref<T> Get() const {
     for (const auto& component : components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if (auto* match = detail::CastComponent<T>(component.get())) return match;
     }
     return nullptr;
   }
@@ -102,14 +124,14 @@ class Node final : public Object {
   template <class T>
   Ref<T> GetInChildren(Search search = Search::Active) const {
     Ref<T> match;
-    VisitComponents(search, [&](Component& component) { return !(match = dynamic_cast<T*>(&component)); });
+    VisitComponents(search, [&](Component& component) { return !(match = detail::CastComponent<T>(&component)); });
     return match;
   }
   template <class T>
   std::vector<Ref<T>> GetAllInChildren(Search search = Search::Active) const {
     std::vector<Ref<T>> matches;
     VisitComponents(search, [&](Component& component) {
-      if (auto* match = dynamic_cast<T*>(&component)) matches.emplace_back(match);
+      if (auto* match = detail::CastComponent<T>(&component)) matches.emplace_back(match);
       return true;
     });
     return matches;

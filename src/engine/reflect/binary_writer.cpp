@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <unordered_map>
@@ -54,6 +55,7 @@ class Writer {
     } else {
       Write({}, type, value);
     }
+    bytes.resize(used);
     return std::move(bytes);
   }
 
@@ -211,21 +213,37 @@ class Writer {
     // Names, and most texts, are ASCII: a unit for each character, with nothing to convert.
     if (std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
       Put<std::int32_t>(text.size());
-      for (const char c : text) Put(static_cast<char16_t>(c));
+      std::uint8_t* units = Grow(text.size() * sizeof(char16_t));
+      for (const char c : text) {
+        const auto unit = static_cast<char16_t>(c);
+        std::memcpy(units, &unit, sizeof unit);
+        units += sizeof unit;
+      }
       return;
     }
     const std::u16string units = ToUtf16(text);
     Put<std::int32_t>(units.size());
-    for (const char16_t unit : units) Put(unit);
+    std::memcpy(Grow(units.size() * sizeof(char16_t)), units.data(), units.size() * sizeof(char16_t));
   }
 
   template <class Number>
   void Put(Number number) {
-    const auto* first = reinterpret_cast<const std::uint8_t*>(&number);
-    bytes.insert(bytes.end(), first, first + sizeof number);
+    std::memcpy(Grow(sizeof number), &number, sizeof number);
   }
 
+  /// Room for `count` more bytes at the end, to be written.
+  std::uint8_t* Grow(std::size_t count) {
+    if (used + count > bytes.size()) bytes.resize(std::max({used + count, 2 * bytes.size(), kFirstRoom}));
+    std::uint8_t* room = bytes.data() + used;
+    used += count;
+    return room;
+  }
+
+  static constexpr std::size_t kFirstRoom = 256;
+
+  /// Written so far, of `bytes`; the rest is room.
   Bytes bytes;
+  std::size_t used = 0;
   std::map<const Type*, std::int32_t> typeIds;
   std::map<const void*, std::int32_t> objectIds;
   std::int32_t nextObjectId = 0;

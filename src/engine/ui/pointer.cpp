@@ -15,7 +15,7 @@ std::vector<Ref<T>> HandlersOn(const Node* node) {
   std::vector<Ref<T>> handlers;
   if (!node) return handlers;
   for (const auto& component : node->Components()) {
-    auto* handler = dynamic_cast<T*>(component.get());
+    auto* handler = detail::CastComponent<T>(component.get());
     if (handler && component->ActiveAndEnabled()) handlers.emplace_back(handler);
   }
   return handlers;

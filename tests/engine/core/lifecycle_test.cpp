@@ -220,6 +220,30 @@ TEST_F(Lifecycle, ABroadcastCountsTheLivingHandlersThatHandledIt) {
   EXPECT_EQ(MessageBus::Broadcast(Ping{}), 1);
 }
 
+/// An interface that lies after the component in the object, as the game's do.
+struct Sounding {
+  virtual ~Sounding() = default;
+  int loudness = 7;
+};
+class Loud : public Witness, public Sounding {};
+class Quiet : public Witness {};
+
+TEST_F(Lifecycle, AComponentIsFoundByAnyOfItsClassesAgainAndAgain) {
+  Node& root = Node::Create("root");
+  Loud& loud = Node::Create("loud", &root).Add<Loud>();
+  Node::Create("quiet", &root).Add<Quiet>();
+  // The second round finds what the first remembered of each class.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(loud.GetNode().Get<Sounding>().Get(), static_cast<Sounding*>(&loud));
+    EXPECT_EQ(loud.GetNode().Get<Sounding>()->loudness, 7);
+    EXPECT_FALSE(loud.GetNode().Get<Quiet>());
+    EXPECT_EQ(root.GetAllInChildren<Witness>().size(), 2u);
+    EXPECT_EQ(root.GetAllInChildren<Sounding>().size(), 1u);
+    EXPECT_EQ(root.GetInChildren<Quiet>()->GetNode().Name(), "quiet");
+  }
+}
+
 Routine Inner(float seconds) {
   co_await Seconds(seconds);
   if (seconds < 0) throw std::runtime_error("thrown on purpose");

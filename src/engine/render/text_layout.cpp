@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numeric>
 #include <span>
+#include <string>
+#include <unordered_map>
 
 #include <fribidi.h>
 #include <hb.h>
@@ -109,7 +111,7 @@ bool Opens(char32_t code) {
 /// A line of those scripts may end before a letter or an opening bracket of theirs, but never before the mark that
 /// ends a phrase, nor after an opening bracket.
 bool MayBreakBefore(char32_t before, char32_t next) {
-  const bool wideBracket = Opens(next) && ((next >= 0x3000 && next <= 0x303F) || (next >= 0xFF00 && next <= 0xFFEF));
+  const bool wideBracket = ((next >= 0x3000 && next <= 0x303F) || (next >= 0xFF00 && next <= 0xFFEF)) && Opens(next);
   return (IsWrittenWithoutSpaces(next) || wideBracket) && !IsSpace(before) && !Opens(before);
 }
 
@@ -123,6 +125,7 @@ constexpr float kSpaceStretch = 1.45f;
 
 /// A mark belongs with the character before it, in its face where that face can draw it.
 bool IsMark(char32_t code) {
+  if (code < 0x80) return false;
   switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), code)) {
     case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
     case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
@@ -143,15 +146,74 @@ bool Draws(const platform::Typeface& face, char32_t letter, char32_t mark) {
 /// Joiners, direction marks and the like steer the shaping of their neighbours and are never drawn, so they stay in
 /// the run they stand in, whatever the face.
 bool IsIgnorable(char32_t code) {
-  return IsInvisible(code) ||
-         hb_unicode_general_category(hb_unicode_funcs_get_default(), code) == HB_UNICODE_GENERAL_CATEGORY_FORMAT;
+  // No ASCII character is a format character.
+  return IsInvisible(code) || (code >= 0x80 && hb_unicode_general_category(hb_unicode_funcs_get_default(), code) ==
+                                                   HB_UNICODE_GENERAL_CATEGORY_FORMAT);
 }
 
 /// Common and inherited characters, such as spaces, digits and marks, take the script of the run they are in.
 std::optional<hb_script_t> ScriptOf(char32_t code) {
+  if (code < 0x80)
+    return (code | 0x20) >= U'a' && (code | 0x20) <= U'z' ? std::optional(HB_SCRIPT_LATIN) : std::nullopt;
   const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), code);
   if (script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN) return std::nullopt;
   return script;
+}
+
+/// Runs longer than this, such as the paragraphs of a long notice, are shaped a word at a time, and each word once:
+/// shaping a paragraph of 20,000 characters whole took half of its layout. A word is shaped with the spaces after it
+/// and without its neighbours, which makes no difference where a space parts them. Labels are shaped whole.
+constexpr std::size_t kLongRun = 256;
+/// Words shaped before the store of them is emptied, to start again.
+constexpr std::size_t kMostWords = 8192;
+
+/// Words already shaped, by face and direction, with clusters counted from the word's start.
+struct ShapedWords {
+  struct Key {
+    const platform::Typeface* face;
+    bool rightToLeft;
+    std::u32string codes;
+    bool operator==(const Key&) const = default;
+  };
+  struct Hash {
+    std::size_t operator()(const Key& key) const {
+      return std::hash<std::u32string>()(key.codes) ^ std::hash<const void*>()(key.face) << 1 ^ key.rightToLeft;
+    }
+  };
+  std::unordered_map<Key, std::vector<platform::ShapedGlyph>, Hash> words;
+};
+
+/// As `Typeface::Shape`, the glyphs of `codes[begin, end)` in the order they are drawn.
+std::vector<platform::ShapedGlyph> ShapeRun(const platform::Typeface& face, std::u32string_view codes,
+                                            std::size_t begin, std::size_t end, bool rightToLeft) {
+  if (end - begin <= kLongRun) return face.Shape(codes, begin, end, rightToLeft);
+  std::vector<std::pair<std::size_t, std::size_t>> words;
+  for (std::size_t start = begin; start < end;) {
+    std::size_t stop = start;
+    while (stop < end && !IsSpace(codes[stop])) ++stop;
+    while (stop < end && IsSpace(codes[stop])) ++stop;
+    words.emplace_back(start, stop);
+    start = stop;
+  }
+  // A run that reads from right to left is drawn from its last word.
+  if (rightToLeft) std::ranges::reverse(words);
+  auto& shaped = Global<ShapedWords>().words;
+  std::vector<platform::ShapedGlyph> glyphs;
+  glyphs.reserve(end - begin);
+  for (const auto& [start, stop] : words) {
+    ShapedWords::Key key{&face, rightToLeft, std::u32string(codes.substr(start, stop - start))};
+    auto known = shaped.find(key);
+    if (known == shaped.end()) {
+      if (shaped.size() >= kMostWords) shaped.clear();
+      std::vector<platform::ShapedGlyph> word = face.Shape(key.codes, 0, key.codes.size(), rightToLeft);
+      known = shaped.emplace(std::move(key), std::move(word)).first;
+    }
+    for (platform::ShapedGlyph glyph : known->second) {
+      glyph.cluster += start;
+      glyphs.push_back(glyph);
+    }
+  }
+  return glyphs;
 }
 
 /// The glyphs of the run's characters `[low, high]`. Shaping keeps a run's clusters in the order its glyphs are
@@ -174,6 +236,7 @@ std::span<const TextLayout::Glyph> GlyphsOf(const TextLayout::Run& run, std::siz
 
 TextLayout::TextLayout(std::string_view text, bool richText) {
   std::vector<Color> open;
+  characters.reserve(text.size());
   while (!text.empty()) {
     if (richText && TakeTag(text, open)) continue;
     Character character{TakeCharacter(text)};
@@ -235,8 +298,9 @@ void TextLayout::Shape(std::size_t begin, std::size_t end) {
     }
     const platform::Typeface& face = *faces[runBegin - begin];
     Run& run = runs.emplace_back(Run{runBegin, runEnd});
+    run.glyphs.reserve(runEnd - runBegin);
     for (const platform::ShapedGlyph& shaped :
-         face.Shape(codes, runBegin - begin, runEnd - begin, FRIBIDI_LEVEL_IS_RTL(levels[runBegin]))) {
+         ShapeRun(face, codes, runBegin - begin, runEnd - begin, FRIBIDI_LEVEL_IS_RTL(levels[runBegin]))) {
       const std::size_t owner = begin + shaped.cluster;
       Character& character = characters[owner];
       if (IsInvisible(character.code)) continue;
@@ -288,6 +352,7 @@ bool TextLayout::Break(float maxWidth, std::size_t maxLines) {
 
 void TextLayout::LineUp() {
   drawn.clear();
+  drawn.reserve(characters.size());
   for (Line& line : lines) LineUp(line);
 }
 
@@ -320,8 +385,9 @@ void TextLayout::LineUp(Line& line) {
     const auto run = runOf(first);
     FriBidiStrIndex stop = start + 1;
     const std::ptrdiff_t step = stop < length ? order[stop] - order[start] : 1;
+    const auto inRun = [&](std::size_t character) { return character >= runs[run].begin && character < runs[run].end; };
     while (stop < length && (step == 1 || step == -1) && order[stop] - order[stop - 1] == step &&
-           runOf(line.begin + order[stop]) == run) {
+           inRun(line.begin + order[stop])) {
       ++stop;
     }
     const auto [low, high] = std::minmax(first, line.begin + order[stop - 1]);

@@ -194,6 +194,34 @@ TEST_F(TextTest, AlignsItsLinesAndMeasuresThemForAWidth) {
   EXPECT_NEAR(lines[0].min.y, -80, 0.01f);
 }
 
+TEST_F(TextTest, AParagraphTooLongToShapeWholeIsShapedAsItWouldBeWhole) {
+  // Each paragraph is one run of our face, long enough to be shaped a word at a time, with pairs that it kerns. Other
+  // faces take no spaces, so their runs are one word each.
+  for (const std::string_view words :
+       {"AVATAR Tokyo, Zoë's \"WAVE\" - fiancée's 10:30 ", "LTA Wavy \"quote\" (yes) ... 99% T. V. "}) {
+    std::string paragraph;
+    while (paragraph.size() < 1000) paragraph += words;
+    paragraph.pop_back();
+    const TextLayout layout(paragraph, false);
+    ASSERT_EQ(layout.runs.size(), 1u) << words;
+    const platform::Typeface& face = *layout.runs[0].glyphs.at(0).glyph->face;
+    std::u32string codes;
+    for (const TextLayout::Character& character : layout.characters) codes += character.code;
+    const std::vector<platform::ShapedGlyph> whole =
+        face.Shape(codes, 0, codes.size(), layout.characters[0].rightToLeft);
+    const std::vector<TextLayout::Glyph>& shaped = layout.runs[0].glyphs;
+    ASSERT_EQ(shaped.size(), whole.size()) << words;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      SCOPED_TRACE(fmt::format("{}: glyph {}", words, i));
+      ASSERT_EQ(shaped[i].character, whole[i].cluster);
+      EXPECT_EQ(shaped[i].glyph->index, whole[i].index);
+      EXPECT_EQ(shaped[i].offset, whole[i].offset);
+      // A space is widened alike either way.
+      if (codes[whole[i].cluster] != ' ') EXPECT_FLOAT_EQ(shaped[i].advance, whole[i].advance);
+    }
+  }
+}
+
 TEST_F(TextTest, ALongNoticeIsWrappedWholeAndEachGlyphDrawnOnce) {
   std::string notice;
   for (int i = 0; notice.size() < 20'000; ++i) {

@@ -67,8 +67,9 @@ void UserDataManager::WarnIfUnsaved() {
 }
 
 void UserDataManager::TellOfLoss(std::string_view news) {
-  if (!lostNews.empty()) return Log::Info("Not told as well: \"{}\"", news);
-  lostNews = news;
+  // Every loss found before the news is shown is told in it, a line each.
+  if (lostNews.find(news) != std::string::npos) return;
+  lostNews += fmt::format("{}{}", lostNews.empty() ? "" : "\n", news);
   KeyValueStore::Set(keyUntoldLoss, lostNews);
   WarnIfUnsaved();
 }

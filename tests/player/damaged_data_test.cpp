@@ -24,6 +24,7 @@ constexpr auto kPartLost = "Part of your saved game was damaged";
 constexpr auto kAllLost = "Your saved game was damaged";
 constexpr auto kSettingsLost = "Some of your settings were lost";
 constexpr auto kLevelLost = "Your level in progress was damaged";
+constexpr auto kPartAndSettingsLost = "Part of your saved game was damaged\nSome of your settings were lost";
 constexpr int kLevel = 30;
 
 /// What the player holds before the damage.
@@ -156,6 +157,14 @@ const Damage kDamages[] = {
      kSettingsLost,
      {}},
     {"a level in progress that cannot be read", DamageTheLevelInProgress, {}, kLevelLost, {}},
+    {"a damaged record and damaged preferences at once",
+     Edit([](Json& progress) { progress["coin"] = 777.5; }),
+     [](const fs::path& folder) {
+       AsAnOlderBuildLeftIt(folder);
+       platform::Files::Replace(folder / "preferences.db", std::string(8192, '?'));
+     },
+     kPartAndSettingsLost,
+     {.coin = 0}},
 };
 
 class DamagedData : public GameTest, public testing::WithParamInterface<Damage> {
@@ -165,7 +174,7 @@ class DamagedData : public GameTest, public testing::WithParamInterface<Damage> 
     std::string told;
     driver->WaitUntil(
         [&] {
-          for (const char* news : {kPartLost, kAllLost, kSettingsLost, kLevelLost}) {
+          for (const char* news : {kPartLost, kAllLost, kSettingsLost, kLevelLost, kPartAndSettingsLost}) {
             if (FindWidget(news)) told = news;
           }
           return !told.empty();

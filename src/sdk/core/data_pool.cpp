@@ -23,6 +23,10 @@ VDataPool::VDataPool() {
 
 void VDataPool::SaveData(platform::Files::Flush flush) const { file.SaveJson(cache.Snapshot(), flush); }
 
+void VDataPool::TellOfUnreadable(const std::string& key) const {
+  file.LogDamage(fmt::format("the value of {} cannot be read, and is replaced", key));
+}
+
 void VDataPool::Salvage(std::string_view text) {
   JsonSalvage salvage = SalvageObject(text);
   for (const auto& [key, value] : salvage.found) {

@@ -50,7 +50,7 @@ class VDataPool : public VSingleton<VDataPool> {
   T Compute(const std::string& key, Function function) {
     T result{};
     cache.Compute(key, [&](bool, const std::string&) {
-      std::optional<T> stored = Read<T>(key);
+      std::optional<T> stored = ReadOrTell<T>(key);
       const bool present = stored.has_value();
       result = function(present, std::move(stored).value_or(T{}));
       return JsonUtil::ToJson(result);
@@ -82,7 +82,7 @@ class VDataPool : public VSingleton<VDataPool> {
   std::pair<bool, T> ComputeIfAbsent(const std::string& key, Function ifAbsent) {
     std::pair<bool, T> result;
     cache.Compute(key, [&](bool, std::string text) {
-      std::optional<T> stored = Read<T>(key);
+      std::optional<T> stored = ReadOrTell<T>(key);
       result = {!stored, stored ? std::move(*stored) : T(ifAbsent())};
       return stored ? std::move(text) : JsonUtil::ToJson(result.second);
     });
@@ -101,6 +101,16 @@ class VDataPool : public VSingleton<VDataPool> {
   std::optional<T> Read(const std::string& key) const {
     return JsonUtil::TryFromJson<T>(cache.TryGet(key));
   }
+  /// As `Read`, for a value about to be replaced: one that is there but cannot be read is named in the log as lost.
+  template <class T>
+  std::optional<T> ReadOrTell(const std::string& key) const {
+    const std::optional<std::string> text = cache.TryGet(key);
+    std::optional<T> value = JsonUtil::TryFromJson<T>(text);
+    // A null is what an empty optional is stored as.
+    if (text && !value && *text != "null") TellOfUnreadable(key);
+    return value;
+  }
+  void TellOfUnreadable(const std::string& key) const;
 
   const VFile file{kDataFile};
   VConcurrentDict<std::string, std::string> cache;

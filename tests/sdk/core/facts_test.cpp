@@ -47,6 +47,14 @@ TEST_F(SdkFacts, ADamagedPoolFileCostsOnlyWhatIsDamaged) {
 TEST_F(SdkFacts, AValueOfAnotherTypeCountsAsAbsent) {
   for (const auto& wrong : {std::optional<std::string>("abc"), std::optional<std::string>()}) {
     for (const auto* key : {"a", "b", "c", "d"}) Pool().Save(key, wrong);
+    // What is replaced is named, unless it was stored as nothing.
+    testing::internal::CaptureStderr();
+    Pool().GetOrSet("a", 5);
+    Pool().Delete("a");
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("the value of a cannot be read, and is replaced") !=
+                  std::string::npos,
+              wrong.has_value());
+    Pool().Save("a", wrong);
     EXPECT_EQ(Pool().GetOrDefault("a", 4), 4);
     EXPECT_EQ(Pool().GetOrSet("a", 5), 5);
     EXPECT_EQ(Pool().GetOrSet("a", 6), 5);

@@ -3,7 +3,10 @@
 #include <cstdlib>
 
 #include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
 #include <gtest/gtest.h>
+#include FT_FREETYPE_H
 
 #include "drive/temporary_folder.h"
 #include "platform/files.h"
@@ -71,6 +74,15 @@ fs::path WriteBitmapFace(const fs::path& folder) {
 TEST(Typeface, OpensOutlinesAndRefusesAFaceOfBitmapsAlone) {
   const zantrix::TemporaryFolder folder;
   const fs::path bitmaps = WriteBitmapFace(folder.Path());
+  // It is a face that opens, with the letter, but without outlines.
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  ASSERT_EQ(FT_Init_FreeType(&library), 0);
+  ASSERT_EQ(FT_New_Face(library, bitmaps.c_str(), 0, &face), 0);
+  EXPECT_NE(FT_Get_Char_Index(face, 'A'), 0u);
+  EXPECT_FALSE(FT_IS_SCALABLE(face));
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
   EXPECT_EQ(Typeface::Open(bitmaps.string()), nullptr);
   EXPECT_EQ(Typeface::Open((folder.Path() / "none.ttf").string()), nullptr);
 
@@ -94,6 +106,17 @@ TEST(Typeface, AFallbackIsNeverAFaceOfBitmapsAlone) {
                                        "</fontconfig>",
                                        face.parent_path().string(), (folder.Path() / "cache").string()));
     setenv("FONTCONFIG_FILE", config.c_str(), 1);
+    // The system lists it, so that only being refused keeps it out.
+    FcConfig* fonts = FcInitLoadConfigAndFonts();
+    const FcFontSet* listed = fonts ? FcConfigGetFonts(fonts, FcSetSystem) : nullptr;
+    bool seen = false;
+    for (int i = 0; listed && i < listed->nfont; ++i) {
+      FcChar8* file = nullptr;
+      seen |= FcPatternGetString(listed->fonts[i], FC_FILE, 0, &file) == FcResultMatch &&
+              face == fs::path(reinterpret_cast<const char*>(file));
+    }
+    if (fonts) FcConfigDestroy(fonts);
+    if (!seen) std::exit(4);
     const std::unique_ptr<Typeface> found = Typeface::FindCovering(kPrivate);
     std::exit(found ? (found->Path() == face.string() ? 2 : 3) : 0);
   };

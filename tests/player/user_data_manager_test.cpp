@@ -264,7 +264,8 @@ TEST_F(Player, IsToldOnceWhenTheProgressIsLostOrCannotBeSaved) {
   platform::Files::Replace(folder.Path() / "store.db", std::string(8192, '?'));
   testing::internal::CaptureStderr();
   driver.emplace(options);
-  EXPECT_TRUE(warned("Your saved game was damaged"));
+  // The settings were kept in the same file.
+  EXPECT_TRUE(warned("Your saved game was damaged\nSome of your settings were lost"));
   driver.reset();
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is damaged"));
 }

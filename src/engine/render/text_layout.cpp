@@ -167,17 +167,16 @@ constexpr std::size_t kLongRun = 256;
 /// Words shaped before the store of them is emptied, to start again.
 constexpr std::size_t kMostWords = 8192;
 
-/// Words already shaped, by face and direction, with clusters counted from the word's start.
+/// Words already shaped, by face, left to right, with clusters counted from the word's start.
 struct ShapedWords {
   struct Key {
     const platform::Typeface* face;
-    bool rightToLeft;
     std::u32string codes;
     bool operator==(const Key&) const = default;
   };
   struct Hash {
     std::size_t operator()(const Key& key) const {
-      return std::hash<std::u32string>()(key.codes) ^ std::hash<const void*>()(key.face) << 1 ^ key.rightToLeft;
+      return std::hash<std::u32string>()(key.codes) ^ std::hash<const void*>()(key.face) << 1;
     }
   };
   std::unordered_map<Key, std::vector<platform::ShapedGlyph>, Hash> words;
@@ -186,7 +185,8 @@ struct ShapedWords {
 /// As `Typeface::Shape`, the glyphs of `codes[begin, end)` in the order they are drawn.
 std::vector<platform::ShapedGlyph> ShapeRun(const platform::Typeface& face, std::u32string_view codes,
                                             std::size_t begin, std::size_t end, bool rightToLeft) {
-  if (end - begin <= kLongRun) return face.Shape(codes, begin, end, rightToLeft);
+  // Right-to-left letters are never in our face, the one face that takes spaces, so such a run is a single word.
+  if (end - begin <= kLongRun || rightToLeft) return face.Shape(codes, begin, end, rightToLeft);
   std::vector<std::pair<std::size_t, std::size_t>> words;
   for (std::size_t start = begin; start < end;) {
     std::size_t stop = start;
@@ -195,17 +195,15 @@ std::vector<platform::ShapedGlyph> ShapeRun(const platform::Typeface& face, std:
     words.emplace_back(start, stop);
     start = stop;
   }
-  // A run that reads from right to left is drawn from its last word.
-  if (rightToLeft) std::ranges::reverse(words);
   auto& shaped = Global<ShapedWords>().words;
   std::vector<platform::ShapedGlyph> glyphs;
   glyphs.reserve(end - begin);
   for (const auto& [start, stop] : words) {
-    ShapedWords::Key key{&face, rightToLeft, std::u32string(codes.substr(start, stop - start))};
+    ShapedWords::Key key{&face, std::u32string(codes.substr(start, stop - start))};
     auto known = shaped.find(key);
     if (known == shaped.end()) {
       if (shaped.size() >= kMostWords) shaped.clear();
-      std::vector<platform::ShapedGlyph> word = face.Shape(key.codes, 0, key.codes.size(), rightToLeft);
+      std::vector<platform::ShapedGlyph> word = face.Shape(key.codes, 0, key.codes.size(), false);
       known = shaped.emplace(std::move(key), std::move(word)).first;
     }
     for (platform::ShapedGlyph glyph : known->second) {

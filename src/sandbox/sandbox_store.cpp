@@ -1,7 +1,15 @@
 #include "sandbox/sandbox_store.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/assets/assets.h"
 #include "engine/core/time.h"
+#include "engine/device/data_folder.h"
 #include "engine/device/preferences.h"
 #include "engine/device/settings.h"
 #include "engine/reflect/json.h"
@@ -9,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/digest.h"
+#include "platform/files.h"
 #include "sandbox/sandbox_support.h"
 
 namespace platform {
@@ -20,14 +29,39 @@ namespace {
 
 using platform::Transaction;
 
+/// Where an older build kept the payments, in the preferences.
 constexpr auto kUnfinishedKey = "sandbox_store_unfinished";
+constexpr auto kUnfinishedFile = "SandboxStore.json";
 
 const PriceList& Prices() { return Assets::Data<PriceList>(PriceList::kPath); }
 
 bool ToldTo(std::string_view behave) { return Settings::Text("sandbox.store") == behave; }
 
+std::filesystem::path UnfinishedFile() { return engine::DataFolder::Path() / kUnfinishedFile; }
+
+/// A real store keeps the payments that it has taken on its own servers, which neither a kill of the game nor a full
+/// disk on the phone reaches. So this file is written with plain calls, past the disk that the tests fill, and whole:
+/// beside it first, then renamed.
 void Keep(const std::vector<Transaction>& unfinished) {
-  Preferences::SetString(kUnfinishedKey, ToJsonText(unfinished));
+  const std::string text = ToJsonText(unfinished);
+  const std::filesystem::path file = UnfinishedFile();
+  std::string draft = file.string() + ".XXXXXX";
+  const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
+  bool written = descriptor >= 0;
+  for (std::string_view left = text; written && !left.empty();) {
+    const ssize_t count = write(descriptor, left.data(), left.size());
+    if (count > 0) left.remove_prefix(count);
+    written = count > 0 || (count < 0 && errno == EINTR);
+  }
+  if (descriptor >= 0) close(descriptor);
+  std::error_code error;
+  if (written) std::filesystem::rename(draft, file, error);
+  if (!written || error) {
+    unlink(draft.c_str());
+    throw std::runtime_error(fmt::format("the test store cannot keep its payments in {}", file.string()));
+  }
+  // Only once the file holds them.
+  if (Preferences::Has(kUnfinishedKey)) Preferences::Delete(kUnfinishedKey);
 }
 
 platform::Product Describe(const std::string& id) {
@@ -63,8 +97,12 @@ SandboxStore::SandboxStore() {
 }
 
 std::vector<Transaction> SandboxStore::Unfinished() {
+  std::error_code error;
+  const std::optional<std::string> kept = std::filesystem::exists(UnfinishedFile(), error)
+                                              ? platform::Files::Read(UnfinishedFile())
+                                              : Preferences::GetString(kUnfinishedKey, "[]");
   try {
-    return FromJsonText<std::vector<Transaction>>(Preferences::GetString(kUnfinishedKey, "[]"));
+    return FromJsonText<std::vector<Transaction>>(kept.value_or("[]"));
   } catch (const DataError& error) {
     Log::Error("The test store's unfinished payments cannot be read ({}): they are dropped", error.what());
     Keep({});

@@ -24,6 +24,7 @@
 #include "meta/rewards/gift_package_display.h"
 #include "meta/rewards/reward_effect_layer.h"
 #include "player/user_data_manager.h"
+#include "sandbox/sandbox_store.h"
 
 namespace zantrix {
 namespace {
@@ -88,6 +89,9 @@ Json DescribeState() {
   state["tweens"] = tween::LiveCount();
   state["record"] = ToJson(UserDataManager::Instance().Record());
   state["level"] = DescribeLevel();
+  Json unfinished = Json::array();
+  for (const platform::Transaction& payment : SandboxStore::Unfinished()) unfinished.push_back(payment.productId);
+  state["unfinishedPayments"] = std::move(unfinished);
   return state;
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/assets/assets.h"
+#include "engine/device/key_value_store.h"
 #include "engine/device/settings.h"
 #include "engine/device/vendor.h"
 #include "level/loading/loading.h"
@@ -58,12 +59,16 @@ void ReportToServer(const OwedReport& report) {
   message.Send();
 }
 
+bool CanReport() { return NetLink::SessionActive() && !CSMessageWaitLoginSuccess::WouldWait(); }
+
 /// Tells the server of each purchase that it is owed, as soon as a session is up and its login lets the report leave.
 Routine ReportWhatIsOwed() {
   while (OwedReport::Any()) {
-    co_await Until([] { return NetLink::SessionActive() && !CSMessageWaitLoginSuccess::WouldWait(); });
+    co_await Until(CanReport);
     const std::optional<OwedReport> report = OwedReport::Take();
     if (!report) co_return;
+    // Made once the disk no longer holds it, so that a game that ends before then makes it at a later start instead.
+    co_await Until([] { return KeyValueStore::Keeps() && CanReport(); });
     Guarded([&] { ReportToServer(*report); });
   }
 }
@@ -113,6 +118,10 @@ Routine Deliver(Transaction transaction, bool inSession) {
       co_return;
     }
   }
+  // A store forgets a payment that it is told is finished, so that is told only once the grant is on disk: at once, or
+  // when a later commit or a pause writes what the disk refused. A game that ends before then is handed the payment
+  // again at its next start, and finds it granted.
+  co_await Until([] { return KeyValueStore::Keeps(); });
   Store().Finish(transaction.id);
   StartReporting();
 }

@@ -49,10 +49,14 @@ void UserDataManager::OnCreate() {
   if (!IsAlive()) return;
   // The login and the pending repairs last as long as the run, not the scene.
   GetNode().MakePersistent();
-  // The first scene is over too soon to show the news.
+  // The first scene is over too soon to show the news. The manager is made in it, or before it when the record is
+  // set up before the game starts.
   firstScene = Scenes::Current();
   Record();
-  Scenes::OnLoaded.Subscribe(this, [this](const std::string&) { WarnIfUnsaved(); });
+  Scenes::OnLoaded.Subscribe(this, [this](const std::string& scene) {
+    if (firstScene.empty()) firstScene = scene;
+    WarnIfUnsaved();
+  });
 }
 
 void UserDataManager::WarnIfUnsaved() {

@@ -5,7 +5,7 @@ namespace zantrix {
 void NotiPopUp::Flash(std::string text, float seconds) {
   const Ref<NotiPopUp> toast = PopUp::Get<NotiPopUp>();
   toast->SetText(std::move(text));
-  PopUp::Show(toast).AppendInterval(seconds).AppendCallback(toast, [toast] { PopUp::Hide(toast); });
+  PopUp::Show(toast, kLayer).AppendInterval(seconds).AppendCallback(toast, [toast] { PopUp::Hide(toast); });
 }
 
 }  // namespace zantrix

@@ -13,6 +13,9 @@ class NotiPopUp : public Component, public IPopUp {
   static constexpr auto kPath = "Assets/Zantrix/Templates/UI/NotiPopUp.template";
 
   static constexpr float kToastSeconds = 0.5f;
+  /// Above every popup, those of fixed layers too, so that one that opens after it does not cover the news. It lets
+  /// the pointer through, so it is in no one's way there.
+  static constexpr int kLayer = 1000;
 
   /// Shows the scene's toast with this text, and hides it again after a moment.
   static void Flash(std::string text, float seconds = kToastSeconds);

@@ -16,6 +16,7 @@
 #include "engine/ui/recycling_list.h"
 #include "meta/time/countdown.h"
 #include "net/net_link.h"
+#include "platform/disk_faults.h"
 #include "player/database.h"
 #include "sandbox/sandbox_attribution.h"
 #include "sandbox/sandbox_store.h"
@@ -27,6 +28,7 @@
 #include "shop/screen/ui_pack.h"
 #include "shop/screen/ui_shop.h"
 #include "shop/store/iap_manager.h"
+#include "shop/store/order.h"
 #include "support/first_save.h"
 #include "support/link_fixture.h"
 #include "support/shopper.h"
@@ -53,6 +55,9 @@ class FailingPack : public IPurchasable {
 
 class Shop : public Shopper<LinkTest> {
  protected:
+  /// Room again however a test that fills the disk ends.
+  ~Shop() override { platform::DiskFaults::SetFull(false); }
+
   /// Keeps the data folder as a kill at this moment leaves it; only the first time.
   static void Kill(const TemporaryFolder& remains) {
     if (std::filesystem::is_empty(remains.Path())) {
@@ -386,6 +391,30 @@ TEST_F(Shop, APurchaseIsReportedByTheFirstRunThatCanAndOnlyIfBegunInASession) {
   driver->Settle();
   RoundTrip();
   EXPECT_EQ(Heard("cs_buy_inapp").size(), 1u);
+}
+
+// A report is made only once the disk no longer holds it: taken off a full disk, it waits, so that a game killed then
+// makes it at its next start, and the server hears of it once.
+TEST_F(Shop, AReportWhoseRemovalTheDiskRefusesWaitsForTheDiskSoThatTheServerHearsItOnce) {
+  StartAndLogIn();
+  OwedReport::Owe({VProductsKeys::C_COIN_PACK_2, "sandbox:owed", "test"});
+  driver->Restart();
+  // Before the login, which the report waits for.
+  platform::DiskFaults::SetFull(true);
+  AwaitLogin();
+  driver->Wait(1);
+  RoundTrip();
+  EXPECT_TRUE(Heard("cs_buy_inapp").empty()) << "reported while the disk still owes it";
+
+  platform::DiskFaults::SetFull(false);
+  for (int start = 0; start < 2; ++start) {
+    driver->CrashAndRestart();
+    AwaitLogin();
+    driver->Wait(1);
+    RoundTrip();
+    EXPECT_EQ(Heard("cs_buy_inapp").size(), 1u) << "start " << start;
+  }
+  EXPECT_FALSE(OwedReport::Any());
 }
 
 TEST_F(Shop, OwedReportsThatCannotBeReadAreDroppedRatherThanOwedForEver) {

@@ -70,6 +70,10 @@ void UserDataManager::WarnIfUnsaved() {
   }
 }
 
+void UserDataManager::OnLateUpdate() {
+  if (!warnedOfUnsaved) WarnIfUnsaved();
+}
+
 void UserDataManager::TellOfLoss(std::string_view news) {
   // Every loss found before the news is shown is told in it, a line each.
   if (lostNews.find(news) != std::string::npos) return;

@@ -81,6 +81,8 @@ class UserDataManager : public Singleton<UserDataManager> {
   void PublishAccountNumber();
   /// Tells the player once, where they can see it, what was found lost or that the record does not reach the disk.
   void WarnIfUnsaved();
+  /// Looks once a frame, after its saves, since many do not go through this manager: a drop saves only the board.
+  void OnLateUpdate() override;
 
   /// Loaded on first use, which may come before this component's turn to wake.
   std::optional<ClientData> clientData;

@@ -31,6 +31,9 @@ constexpr auto kUnsavedWarning = "Your progress cannot be saved";
 /// A game on a disk that fills in the middle of play.
 class FullDisk : public LevelTest {
  protected:
+  FullDisk() {
+    options.afterFrame = [this](auto) { warned = warned || WarnedOnTop(); };
+  }
   ~FullDisk() override { platform::DiskFaults::SetFull(false); }
 
   static Json Held() { return Holdings(ToJson(UserDataManager::Instance().Record())); }
@@ -39,10 +42,14 @@ class FullDisk : public LevelTest {
     for (const platform::Transaction& payment : SandboxStore::Unfinished()) products.push_back(payment.productId);
     return products;
   }
-  static bool Warned() {
+  /// The warning that progress cannot be saved is shown, above every popup.
+  static bool WarnedOnTop() {
     const auto toast = FindWidget(kUnsavedWarning);
     return toast && !PopUp::ShownNames().empty() && PopUp::ShownNames().back() == "NotiPopUp";
   }
+
+  /// Whether the warning has been seen on top at the end of any frame so far.
+  bool warned = false;
 
   /// A daily reward on the home screen, a coin pack in the shop and a win.
   void CollectBuyAndWin() {
@@ -104,10 +111,18 @@ TEST_F(FullDisk, WarnsOnTheHomeScreenOverThePopupThatOpensAfterIt) {
     TapAndSettle("Daily");
     Tap(*driver, "Collect");
     driver->Wait(1);
-    EXPECT_TRUE(Warned()) << fmt::format("{}", PopUp::ShownNames());
+    EXPECT_TRUE(WarnedOnTop()) << fmt::format("{}", PopUp::ShownNames());
     platform::DiskFaults::SetFull(false);
     driver.reset();
   }
+}
+
+// A drop saves the board alone, which the disk may refuse as well as the record; the warning comes with it.
+TEST_F(FullDisk, WarnsInALevelAtTheFirstDropThatCannotBeSaved) {
+  Play(Flower("0: {stack: R2}"));
+  platform::DiskFaults::SetFull(true);
+  Place("G2", 3);
+  EXPECT_TRUE(warned);
 }
 
 TEST_F(FullDisk, HoldsWhatItCannotWriteUntilAPauseWritesItAndThenFinishesThePayment) {

@@ -10,6 +10,7 @@
 #include "engine/device/key_value_store.h"
 #include "engine/reflect/json.h"
 #include "player/user_data_manager.h"
+#include "sdk/core/json_salvage.h"
 
 namespace zantrix {
 namespace {
@@ -26,6 +27,22 @@ std::string BackUp(const std::string& text) {
     if (KeyValueStore::Get(key).value_or(text) != text) continue;
     KeyValueStore::Set(key, text);
     return key;
+  }
+}
+
+/// The record's text as JSON. A text that does not parse whole is read member by member, into every object that it
+/// nests, and what could not be read is named in `lost`; one that yields no member at all throws `DataError`.
+Json ReadDocument(const std::string& text, std::vector<std::string>& lost) {
+  try {
+    return ParseJson(text);
+  } catch (const DataError&) {
+    const varnok::JsonSalvage salvage = varnok::SalvageObject(text, varnok::Reach::IntoObjects);
+    if (salvage.found.empty()) throw;
+    for (const std::string& name : salvage.lostNames) lost.push_back(fmt::format("{}: cannot be read", name));
+    const int unnamed = salvage.lost - static_cast<int>(salvage.lostNames.size());
+    if (unnamed > 0) lost.push_back(fmt::format("{} stretches of its text that name nothing", unnamed));
+    if (lost.empty()) lost.emplace_back("nothing that it names, though its text does not parse whole");
+    return salvage.Object();
   }
 }
 
@@ -77,11 +94,13 @@ std::optional<ClientData> StoredRecord::Read(bool& lostSome) {
   const std::string text = StoredText().value_or("");
   lostSome = false;
   try {
-    const Json document = ParseJson(text);
+    std::vector<std::string> lost;
+    const Json document = ReadDocument(text, lost);
     if (!document.is_object()) throw DataError(fmt::format("the document is {}", document.type_name()));
     if (!HoldsSomeOfTheRecord(document)) throw DataError("the document holds nothing of a record");
-    std::vector<std::string> lost;
-    ClientData record = FromJsonKeeping<ClientData>(document, lost);
+    std::vector<std::string> unread;
+    ClientData record = FromJsonKeeping<ClientData>(document, unread);
+    lost.insert(lost.end(), unread.begin(), unread.end());
     if (!lost.empty()) {
       lostSome = true;
       Log::Error("The saved game is damaged: it is kept as \"{}\", and all of it is taken but {}", BackUp(text),

@@ -9,11 +9,15 @@
 #include "engine/device/key_value_store.h"
 #include "engine/device/preferences.h"
 #include "engine/reflect/json.h"
+#include "meta/daily_tasks/task_conditions.h"
+#include "meta/lives/heart_system.h"
 #include "platform/files.h"
 #include "player/database.h"
 #include "player/stored_record.h"
 #include "player/user_data_manager.h"
 #include "support/fixtures.h"
+#include "support/level_fixture.h"
+#include "support/levels.h"
 
 namespace zantrix {
 namespace {
@@ -269,6 +273,50 @@ TEST_P(DamagedData, KeepsWhatCanBeReadAndTellsOfTheRest) {
   if (inLevel) GoToLevel(*driver, kLevel);
   EXPECT_EQ(Told(), "") << "at the second start";
   EXPECT_EQ(Holdings::Now(), damage.kept) << "at the second start";
+}
+
+/// Counts that a damaged record holds at the most that an int does.
+class DamagedCounts : public LevelTest {
+ protected:
+  static constexpr int kMost = std::numeric_limits<int>::max();
+  /// Finished levels, far more than a day has.
+  static constexpr std::size_t kLongStreak = 200'000;
+
+  static std::int64_t StoredLevel() { return UserDataManager::Instance().Record().gameData.level; }
+};
+
+// Play adds to what the record holds, a level at a win, a use at a power-up's, and sums it: no value that a damaged
+// record holds can make that overflow, nor give unlimited lives for ever.
+TEST_F(DamagedCounts, AreBoundedSoThatPlayAddsToThemAndSumsThem) {
+  Start();
+  Edit([](Json& progress) {
+    for (const char* count : {"level", "winCount", "spinCount", "coin", "hammer", "currentStar"})
+      progress[count] = kMost;
+    Json& today = progress["playerDailyTaskData"];
+    today["useItemHammer"] = today["useItemSwap"] = kMost;
+    today["resultStreak"] = std::vector<int>(kLongStreak, kResultWon);
+    progress["heartData"]["startInfHeartTime"] = ToJson(DateTimeData(Calendar::Now()));
+    progress["heartData"]["infHeartTimeMinutes"] = 1e300;
+  })(*driver);
+  driver->CrashAndRestart();
+
+  IHeartSystem& hearts = Service<IHeartSystem>::Impl();
+  EXPECT_TRUE(hearts.IsInfHeart());
+  EXPECT_LT(hearts.EndInfHeartTime(), DateTime(Calendar::Now() + std::chrono::days(366)));
+  EXPECT_LT(PlayerDailyTaskDataManager::GetData().resultStreak.size(), kLongStreak);
+  const auto allUses = FromJson<UseItemCondition>(Json{{"goal", 1}, {"type", "All"}});
+  EXPECT_TRUE(allUses.IsCompleteTask()) << allUses.Progress() << " uses";
+
+  const std::int64_t hammerUses = PlayerDailyTaskDataManager::GetData().useItemHammer;
+  PlayerDailyTaskDataManager::SaveItem(1, ItemType::Hammer);
+  EXPECT_EQ(PlayerDailyTaskDataManager::GetData().useItemHammer, hammerUses + 1);
+
+  const std::int64_t level = StoredLevel();
+  const std::int64_t wins = Database::WinCount();
+  Play(Flower("", "target: 10"), static_cast<int>(level));
+  Place("C10", 3);
+  EXPECT_EQ(StoredLevel(), level + 1);
+  EXPECT_EQ(Database::WinCount(), wins + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedData, testing::ValuesIn(kDamages), [](const auto& row) {

@@ -85,6 +85,7 @@ class LevelManager : public SerializedSingleton<LevelManager> {
   /// The cell that the drop saved with the board landed on, if the board was saved at a drop.
   std::string LandedKey() const { return SaveKey() + "_landed"; }
   std::optional<int> SavedLanding() const;
+  /// The level in progress, if there is one. One that cannot be read is none, and the player is told of it.
   std::optional<Level::Saved> ReadSaved() const;
 
   Vec3 levelPosition;

@@ -19,6 +19,7 @@
 #include "sdk/analytics/firebase.h"
 #include "sdk/analytics/statforge.h"
 #include "sdk/config/game_configs.h"
+#include "sdk/core/player_info.h"
 
 namespace zantrix {
 namespace {
@@ -130,7 +131,12 @@ std::optional<Calendar::Instant> LevelManager::SavedMoment() const {
   std::int64_t milliseconds = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), milliseconds);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return Calendar::Instant(std::chrono::milliseconds(milliseconds));
+  // A moment from before the game was installed, or yet to come, is damage, or a clock that was set wrong: the board
+  // is as old as now, rather than dating a loss years back or ahead.
+  const Calendar::Instant saved{std::chrono::milliseconds(milliseconds)};
+  const Calendar::Instant installed{std::chrono::milliseconds(varnok::VPlayerInfoRepo::FirstLogInMillis())};
+  if (saved < installed || saved > Calendar::Now()) return std::nullopt;
+  return saved;
 }
 
 void LevelManager::JudgeAgain() {

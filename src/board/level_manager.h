@@ -71,7 +71,7 @@ class LevelManager : public SerializedSingleton<LevelManager> {
   void Unload();
   /// Runs the board taken up once more, so that a full one is judged.
   void JudgeAgain();
-  /// When the saved board came to be, if that was kept.
+  /// When the saved board came to be, if that was kept and lies between the install and now.
   std::optional<engine::Calendar::Instant> SavedMoment() const;
   void FillTray(const Level::Saved* saved);
   /// The board has settled: what it earned, the board itself and what the judges of the level make of it are one save.

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/disk_faults.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -52,7 +53,7 @@ std::error_code MakeMissingFolders(const fs::path& folder) {
 
 std::error_code WriteAll(const Descriptor& file, std::string_view contents, Files::Flush flush) {
   while (!contents.empty()) {
-    const ssize_t written = write(*file, contents.data(), contents.size());
+    const ssize_t written = DiskFaults::Write(*file, contents.data(), contents.size());
     if (written < 0 && errno != EINTR) return LastError();
     if (written > 0) contents.remove_prefix(written);
   }

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/disk_faults.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -398,6 +399,7 @@ class Store::Connection {
 Store::Store(fs::path file) : Store(std::move(file), {{std::string(kFormerTable)}}) {}
 
 Store::Store(fs::path file, std::vector<Table> tables) : file(fs::absolute(file)) {
+  DiskFaults::Install();
   for (Table& table : tables) spaces.push_back({.table = std::move(table)});
   try {
     PutFreshFileInPlace();

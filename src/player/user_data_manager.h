@@ -37,7 +37,8 @@ class UserDataManager : public Singleton<UserDataManager> {
   void SaveAsOne(const std::function<void()>& change);
   /// Tells the player once, as soon as they can see it, that something kept on the device was lost: `news` says what,
   /// in their words. It is stored until then, since what was lost may be saved over before. News that comes while
-  /// other news waits is only logged, since the first says enough.
+  /// other news waits joins it on a line of its own, unless the same news waits already, so that one notice tells of
+  /// every loss.
   void TellOfLoss(std::string_view news);
 
   /// The server has accepted a login since this manager was made.

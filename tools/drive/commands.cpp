@@ -17,6 +17,7 @@
 #include "engine/reflect/scalar_text.h"
 #include "engine/render/renderer.h"
 #include "platform/ascii.h"
+#include "platform/disk_faults.h"
 
 namespace zantrix {
 namespace {
@@ -89,6 +90,12 @@ const std::map<std::string_view, void (*)(Command&)> kCommands = {
     {"widgets", [](Command& c) { c.answer["widgets"] = DescribeWidgets(); }},
     {"pause", [](Command& c) { c.driver.Pause(); }},
     {"resume", [](Command& c) { c.driver.Resume(); }},
+    {"disk",
+     [](Command& c) {
+       const std::string_view how = c.Word();
+       if (how != "full" && how != "room") throw DriveError("the disk is \"full\" or has \"room\"");
+       platform::DiskFaults::SetFull(how == "full");
+     }},
     {"skip", [](Command& c) { Calendar::Skip(std::chrono::duration<double>(c.Seconds(kLongestSkip))); }},
     {"screenshot",
      [](Command& c) {

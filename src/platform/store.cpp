@@ -192,6 +192,17 @@ class Store::Connection {
     // A file of ours always holds its first table, so one that exists without it has lost what it held, as a file
     // that a crash left empty has.
     connection->foundEmpty = !created && !missing.empty() && missing.front() == 0;
+    // A table that an older build kept in a file of its own is made with the first table, or moved in from that file
+    // before the file goes: one missing beside the first, with its former file gone, has lost what it held.
+    for (const std::size_t table : missing) {
+      Keyspace& space = spaces[table];
+      std::error_code mayBeMissing;
+      if (created || connection->foundEmpty || space.table.former.empty() ||
+          fs::exists(space.table.former, mayBeMissing))
+        continue;
+      space.lostSome = true;
+      Log::Error("The table {} of {} is missing: what it held is lost", space.table.name, file.string());
+    }
     connection->Execute(kSetUp);
     sqlite3_wal_hook(connection->database.get(), &Connection::CountJournal, connection.get());
     if (sqlite3_db_readonly(connection->database.get(), "main")) {

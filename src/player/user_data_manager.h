@@ -33,9 +33,10 @@ class UserDataManager : public Singleton<UserDataManager> {
   /// What `change` saves, of the record, in the `KeyValueStore` and in the `Preferences`, is one commit: a killed game
   /// keeps all of it or nothing. The server hears of it only afterwards, since its copy would otherwise bring a part
   /// back. When `change` throws, nothing of it is kept, on disk or in memory, the record included, and the exception
-  /// goes on to the caller. A commit that the disk refuses throws nothing: all of the change holds in memory, the
-  /// player is warned, and a later commit or a pause writes it, so that a caller whose next step must not outlive the
-  /// change, such as telling the store that a payment is finished, waits for `KeyValueStore::Keeps()`.
+  /// goes on to the caller; so it does when a handler of an event that `change` raises throws. A commit that the disk
+  /// refuses throws nothing: all of the change holds in memory, the player is warned, and a later commit or a pause
+  /// writes it, so that a caller whose next step must not outlive the change, such as telling the store that a payment
+  /// is finished, waits for `KeyValueStore::Keeps()`.
   void SaveAsOne(const std::function<void()>& change);
   /// Tells the player once, as soon as they can see it, that something kept on the device was lost: `news` says what,
   /// in their words. It is stored until then, since what was lost may be saved over before. News that comes while

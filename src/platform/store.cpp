@@ -405,12 +405,15 @@ Store::Store(fs::path file, std::vector<Table> tables) : file(fs::absolute(file)
     if (sqliteError && sqliteError->IsDamage()) {
       StartAfresh(error.what());
     } else if (nothingRead && fs::exists(this->file, ignored)) {
+      // Writing what this run changes would replace what the file holds.
+      mayOpenAgain = false;
       troubleReported = true;
       Log::Error("Cannot open {} ({}): the game goes on without what it holds, and cannot save", this->file.string(),
                  reason);
     } else {
       ReportTrouble(reason);
     }
+    failing = !connection;
   }
   // Only a file that holds their values lets them go.
   if (connection) RemoveFormerFiles();
@@ -500,8 +503,9 @@ void Store::Together(const std::function<void()>& changes) {
 
 bool Store::Keeps() const {
   const std::scoped_lock lock(mutex);
-  return connection && (holds > 0 || std::all_of(spaces.begin(), spaces.end(),
-                                                 [](const Keyspace& space) { return space.changed.empty(); }));
+  return connection && !failing && (holds > 0 || std::all_of(spaces.begin(), spaces.end(), [](const Keyspace& space) {
+                                      return space.changed.empty();
+                                    }));
 }
 
 void Store::WatchCommits(std::function<void(long count)> watcher) {
@@ -618,19 +622,65 @@ void Store::Revert(const UndoLog& log) {
 void Store::WriteChanges() {
   const bool anyChanged =
       std::any_of(spaces.begin(), spaces.end(), [](const Keyspace& space) { return !space.changed.empty(); });
-  if (!connection || holds > 0 || !anyChanged) return;
+  if (holds > 0 || !anyChanged) return;
+  if (!connection && !OpenAgain()) return;
+  bool written = Commit();
+  // A connection that has met a full disk may never write again, even once there is room, as when SQLite's shared
+  // memory could not be made whole. The failed one is kept until another opens, as it keeps that memory for the
+  // other copies of the game that read the file.
+  if (!written && failing && OpenAgain()) written = Commit();
+  if (!written) {
+    failing = true;
+    return;
+  }
+  for (Keyspace& space : spaces) space.changed.clear();
+  if (std::exchange(failing, false) && std::exchange(troubleReported, false)) {
+    Log::Info("{} saves again: it holds every change made so far", file.string());
+  }
+  if (connection->JournalFull()) Fold();
+}
+
+bool Store::Commit() {
   try {
     connection->Write(spaces);
-    for (Keyspace& space : spaces) space.changed.clear();
-    if (connection->JournalFull()) connection->Fold();
+    return true;
   } catch (const SqliteError& error) {
     ReportTrouble(error.what());
+    return false;
   }
+}
+
+bool Store::OpenAgain() {
+  if (!mayOpenAgain) return false;
+  const bool replacing = connection != nullptr;
+  try {
+    if (!replacing) PutFreshFileInPlace();
+    connection = Connection::ForWriting(file, spaces);
+  } catch (const SqliteError& error) {
+    if (replacing || !error.IsDamage()) return false;
+    // A start afresh that the disk cut short is made again now.
+    StartAfresh(error.what());
+    if (!connection) return false;
+  } catch (const std::runtime_error&) {
+    // Told already, when the first commit failed.
+    return false;
+  }
+  RemoveFormerFiles();
+  return true;
+}
+
+void Store::WriteHeld() {
+  const std::scoped_lock lock(mutex);
+  WriteChanges();
 }
 
 void Store::FoldJournal() {
   const std::scoped_lock lock(mutex);
-  if (!connection || holds > 0) return;
+  WriteChanges();
+  if (connection && holds == 0) Fold();
+}
+
+void Store::Fold() {
   try {
     connection->Fold();
   } catch (const SqliteError& error) {
@@ -641,7 +691,7 @@ void Store::FoldJournal() {
 
 void Store::ReportTrouble(std::string_view reason) {
   if (std::exchange(troubleReported, true)) return;
-  Log::Error("Cannot save to {} ({}): the game goes on, but what it cannot save by the time it closes is lost",
+  Log::Error("Cannot save to {} ({}): the game goes on, holding what it cannot save, and tries again at each change",
              file.string(), reason);
 }
 

@@ -20,8 +20,9 @@ namespace platform {
 /// change is written at once, whole or not at all.
 ///
 /// The disk never stops the game. A damaged file is set aside as "<name>.damaged" and what could be read of it is
-/// kept. A change that cannot be written holds for this run and is tried again with the next one. Each such trouble
-/// is logged once. Safe on any thread.
+/// kept. A change that cannot be written, as on a full disk, holds in memory and is tried again with the next change
+/// and at `WriteHeld`, on a connection opened afresh, until a commit writes all that was held. Each such trouble is
+/// logged once. Safe on any thread.
 class Store {
  public:
   using Bytes = std::vector<std::uint8_t>;
@@ -84,10 +85,14 @@ class Store {
   /// What `changes` sets and deletes, in every table, reaches the file when it ends: all of it or none. When `changes`
   /// throws, what it changed on this thread is undone, here and on disk, and the exception goes on.
   void Together(const std::function<void()>& changes);
-  /// Whether the file holds every change made so far but those of a `Together` under way.
+  /// Whether the file holds every change made so far but those of a `Together` under way. False from a failed commit
+  /// until a later one writes what it held.
   bool Keeps() const;
+  /// Tries again to write what earlier commits could not, as the next change would: for a pause.
+  void WriteHeld();
   /// Copies the commits of the journal into the file itself, which takes some milliseconds: for a moment when the
   /// player waits anyway, such as a level's loading. Otherwise that is done after a commit once the journal is large.
+  /// What earlier commits could not write is tried again first.
   void FoldJournal();
 
   /// Has `watcher` called just before each commit that writes to a store's file, on the thread that commits, with the
@@ -128,6 +133,13 @@ class Store {
   void Remember(std::size_t table, std::string_view key);
   void Revert(const UndoLog& log);
   void WriteChanges();
+  /// Writes what the keys of `changed` hold, in one commit. False when that fails.
+  bool Commit();
+  /// Opens the file for writing after its connection failed, or could not be made, keeping the connection that there
+  /// was until another opens. False when no other opens yet.
+  bool OpenAgain();
+  /// Folds the journal, which only slows the commits when it fails.
+  void Fold();
   void ReportTrouble(std::string_view reason);
 
   const std::filesystem::path file;
@@ -140,6 +152,10 @@ class Store {
   /// For each call of `Together` under way, by thread, what its changes replaced.
   std::map<std::thread::id, std::vector<UndoLog>> undoLogs;
   bool troubleReported = false;
+  /// The last commit failed, or the file could not be opened, so that some changes are held in memory only.
+  bool failing = false;
+  /// False when the file could not be opened and nothing of it was read, so that writing would replace what it holds.
+  bool mayOpenAgain = true;
 };
 
 }  // namespace platform

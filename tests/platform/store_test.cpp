@@ -5,11 +5,13 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "drive/temporary_folder.h"
+#include "platform/disk_faults.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -246,8 +248,10 @@ class FolderOfTwoFiles : public StoreFile {
   bool KilledAtCommit(long count) {
     const pid_t child = fork();
     if (child == 0) {
-      Store::WatchCommits([&](long seen) {
-        if (seen == count) raise(SIGKILL);
+      // Counted from the child's start, whatever the tests before this one committed.
+      long seen = 0;
+      Store::WatchCommits([&](long) {
+        if (++seen == count) raise(SIGKILL);
       });
       { Store store(documents, tables); }
       _exit(0);
@@ -365,6 +369,189 @@ TEST_F(StoreFile, ChangesMadeOnAFullDiskAreWrittenOnceThereIsRoom) {
 
   store.Set("third", "c"s);
   for (const auto* key : {"first", "second", "third"}) EXPECT_TRUE(Store(file).Has(key)) << key;
+}
+
+/// Fills the disk for as long as it lives.
+struct FullDisk {
+  FullDisk() { DiskFaults::SetFull(true); }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk() { DiskFaults::SetFull(false); }
+};
+
+/// A store that the disk failed while it held changes.
+class FailingCommits : public StoreFile {
+ protected:
+  void SetUp() override {
+    fs::remove_all(file.parent_path());
+    Store store(file);
+    store.Set("kept", std::int64_t{1});
+    store.Set("gone", std::int64_t{1});
+  }
+
+  /// Changes made while commits fail: one on its own, and two together.
+  static void ChangeOnAFullDisk(Store& store) {
+    store.Set("coin", std::int64_t{1000});
+    store.Together([&] {
+      store.Set("coin", std::int64_t{1500});
+      store.Delete("gone");
+    });
+  }
+
+  static bool HoldsAllChanges(const Store& store) {
+    return store.Get<std::int64_t>("kept") == 1 && store.Get<std::int64_t>("coin") == 1500 && !store.Has("gone");
+  }
+  static bool HoldsNoChange(const Store& store) {
+    return store.Get<std::int64_t>("kept") == 1 && !store.Has("coin") && store.Get<std::int64_t>("gone") == 1;
+  }
+};
+
+TEST_F(FailingCommits, WhatWasHeldIsWrittenWholeByTheFirstCommitOrPauseOnceThereIsRoom) {
+  enum class WrittenBy { Change, Together, Pause, Fold, Close };
+  const struct {
+    bool opensOnFullDisk;
+    WrittenBy writtenBy;
+  } cases[] = {{false, WrittenBy::Change}, {false, WrittenBy::Together}, {false, WrittenBy::Pause},
+               {false, WrittenBy::Close},  {true, WrittenBy::Change},    {true, WrittenBy::Pause},
+               {true, WrittenBy::Fold},    {true, WrittenBy::Close}};
+  for (const auto& [opensOnFullDisk, writtenBy] : cases) {
+    SCOPED_TRACE(testing::Message() << "opened on a full disk " << opensOnFullDisk << ", written by "
+                                    << static_cast<int>(writtenBy));
+    SetUp();
+    {
+      std::optional<FullDisk> full;
+      if (opensOnFullDisk) full.emplace();
+      std::optional<Store> store;
+      const std::string log = LogOf([&] {
+        store.emplace(file);
+        if (!full) full.emplace();
+        ChangeOnAFullDisk(*store);
+        // A pause while the disk is full writes nothing, and loses nothing.
+        store->WriteHeld();
+      });
+      EXPECT_THAT(log, OneLineWith("Cannot save"));
+      EXPECT_TRUE(HoldsAllChanges(*store)) << "held in memory";
+      EXPECT_FALSE(store->Keeps());
+      full.reset();
+      EXPECT_FALSE(store->Keeps()) << "not written yet";
+      EXPECT_TRUE(HoldsNoChange(Store(file)));
+
+      switch (writtenBy) {
+        case WrittenBy::Change:
+          store->Set("kept", std::int64_t{1});
+          break;
+        case WrittenBy::Together:
+          store->Together([] {});
+          break;
+        case WrittenBy::Pause:
+          store->WriteHeld();
+          break;
+        case WrittenBy::Fold:
+          store->FoldJournal();
+          break;
+        case WrittenBy::Close:
+          EXPECT_EQ(LogOf([&] { store.reset(); }), "");
+          break;
+      }
+      if (store) {
+        EXPECT_TRUE(store->Keeps());
+        EXPECT_TRUE(HoldsAllChanges(Store(file)));
+      }
+    }
+    EXPECT_TRUE(HoldsAllChanges(Store(file)));
+  }
+}
+
+// Whatever commit a kill comes before, while the disk is full or once it has room again, the next start finds the
+// changes all made or none.
+TEST_F(FailingCommits, AKillAtAnyCommitLeavesTheChangesAllMadeOrNone) {
+  int made = 0;
+  for (long kill = 1;; ++kill) {
+    SetUp();
+    const pid_t child = fork();
+    if (child == 0) {
+      long seen = 0;
+      Store::WatchCommits([&](long) {
+        if (++seen == kill) raise(SIGKILL);
+      });
+      Store store(file);
+      {
+        const FullDisk full;
+        ChangeOnAFullDisk(store);
+        store.WriteHeld();
+      }
+      store.WriteHeld();
+      store.Set("late", std::int64_t{1});
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const Store store(file);
+    SCOPED_TRACE(kill);
+    EXPECT_TRUE(HoldsNoChange(store) || HoldsAllChanges(store));
+    if (HoldsAllChanges(store)) ++made;
+    if (!WIFSIGNALED(status)) {
+      EXPECT_TRUE(HoldsAllChanges(store) && store.Has("late"));
+      break;
+    }
+  }
+  EXPECT_GE(made, 2) << "killed once the held changes were written, and not killed";
+}
+
+/// A filesystem of its own, small enough to fill, for as long as this lives. Mounting one takes root.
+class SmallDisk {
+ public:
+  SmallDisk() {
+    if (geteuid() != 0 || mount("zantrix-test", root.Path().c_str(), "tmpfs", 0, "size=1m") != 0) return;
+    mounted = true;
+  }
+  ~SmallDisk() {
+    if (mounted) umount2(root.Path().c_str(), MNT_DETACH);
+  }
+  bool Mounted() const { return mounted; }
+  const fs::path& Path() const { return root.Path(); }
+
+  /// Takes all the room that is left.
+  void Fill() {
+    std::FILE* filler = std::fopen(FillerPath().c_str(), "wb");
+    const std::string block(4096, 'x');
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+    }
+    std::fclose(filler);
+  }
+  void MakeRoom() { fs::remove(FillerPath()); }
+
+ private:
+  fs::path FillerPath() const { return root.Path() / "filler"; }
+
+  zantrix::TemporaryFolder root;
+  bool mounted = false;
+};
+
+// A disk that is full as the game starts leaves SQLite's shared memory beside the file a few bytes long, which a
+// connection cannot take up again: the store opens a new one.
+TEST_F(StoreFile, ARealDiskThatFillsAndEmptiesTakesWhatWasHeldOnceThereIsRoom) {
+  SmallDisk disk;
+  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small disk takes root";
+  const fs::path small = disk.Path() / "data" / "store.db";
+  Store(small).Set("earlier", "run"s);
+  disk.Fill();
+  {
+    Store store(small);
+    LogOf([&] {
+      store.Set("coin", std::int64_t{1000});
+      EXPECT_FALSE(store.Keeps());
+    });
+    disk.MakeRoom();
+    store.Set("level", std::int64_t{2});
+    EXPECT_TRUE(store.Keeps());
+    const Store other(small);
+    EXPECT_EQ(other.Get<std::int64_t>("coin"), 1000);
+    EXPECT_EQ(other.Get<std::int64_t>("level"), 2);
+  }
+  const Store reopened(small);
+  EXPECT_EQ(reopened.Get<std::string>("earlier"), "run");
+  EXPECT_EQ(reopened.Get<std::int64_t>("coin"), 1000);
 }
 
 TEST_F(StoreFile, AReadOnlyFolderIsStillRead) {

@@ -620,24 +620,27 @@ void Store::Revert(const UndoLog& log) {
 }
 
 void Store::WriteChanges() {
+  if (holds > 0) return;
   const bool anyChanged =
       std::any_of(spaces.begin(), spaces.end(), [](const Keyspace& space) { return !space.changed.empty(); });
-  if (holds > 0 || !anyChanged) return;
-  if (!connection && !OpenAgain()) return;
-  bool written = Commit();
-  // A connection that has met a full disk may never write again, even once there is room, as when SQLite's shared
-  // memory could not be made whole. The failed one is kept until another opens, as it keeps that memory for the
-  // other copies of the game that read the file.
-  if (!written && failing && OpenAgain()) written = Commit();
-  if (!written) {
-    failing = true;
-    return;
+  if (anyChanged) {
+    if (!connection && !OpenAgain()) return;
+    bool written = Commit();
+    // A connection that has met a full disk may never write again, even once there is room, as when SQLite's shared
+    // memory could not be made whole. The failed one is kept until another opens, as it keeps that memory for the
+    // other copies of the game that read the file.
+    if (!written && failing && OpenAgain()) written = Commit();
+    if (!written) {
+      failing = true;
+      return;
+    }
+    for (Keyspace& space : spaces) space.changed.clear();
   }
-  for (Keyspace& space : spaces) space.changed.clear();
+  if (!connection) return;
   if (std::exchange(failing, false) && std::exchange(troubleReported, false)) {
     Log::Info("{} saves again: it holds every change made so far", file.string());
   }
-  if (connection->JournalFull()) Fold();
+  if (connection->JournalFull() || std::exchange(foldDue, false)) Fold();
 }
 
 bool Store::Commit() {
@@ -676,8 +679,9 @@ void Store::WriteHeld() {
 
 void Store::FoldJournal() {
   const std::scoped_lock lock(mutex);
+  // Within a `Together`, such as the save that loads the next level, once that has committed.
+  foldDue = true;
   WriteChanges();
-  if (connection && holds == 0) Fold();
 }
 
 void Store::Fold() {

@@ -92,7 +92,8 @@ class Store {
   void WriteHeld();
   /// Copies the commits of the journal into the file itself, which takes some milliseconds: for a moment when the
   /// player waits anyway, such as a level's loading. Otherwise that is done after a commit once the journal is large.
-  /// What earlier commits could not write is tried again first.
+  /// What earlier commits could not write is tried again first. Within a `Together`, it is done once that commits.
+  /// A fold that fails only slows the commits, and is told as that.
   void FoldJournal();
 
   /// Has `watcher` called just before each commit that writes to a store's file, on the thread that commits, with the
@@ -156,6 +157,8 @@ class Store {
   bool failing = false;
   /// False when the file could not be opened and nothing of it was read, so that writing would replace what it holds.
   bool mayOpenAgain = true;
+  /// The journal is to be folded once no `Together` is under way.
+  bool foldDue = false;
 };
 
 }  // namespace platform

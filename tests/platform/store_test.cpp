@@ -13,6 +13,7 @@
 #include "drive/temporary_folder.h"
 #include "platform/disk_faults.h"
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace platform {
 namespace {
@@ -87,6 +88,51 @@ TEST_F(StoreFile, FoldsItsJournalIntoItWhenToldOrOnceTheJournalIsLarge) {
   }
   EXPECT_GT(largest, 1u << 20) << "folded at every commit";
   EXPECT_LT(largest, 20u << 20) << "never folded";
+}
+
+// A level loads within the save that ends the level before it: the fold that it asks for comes once that save has
+// committed. A fold that fails then only slows the commits: it says so, and leaves the store to report a failed save.
+TEST_F(StoreFile, AFoldAskedForWithinChangesMadeTogetherComesOnceTheyCommit) {
+  Store store(file);
+  const fs::path copy = folder.Path() / "copy.db";
+  const auto fileAloneHolds = [&](std::string_view key) {
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+    return Store(copy).Has(key);
+  };
+  store.Together([&] {
+    store.Set("level", std::int64_t{2});
+    store.FoldJournal();
+    EXPECT_FALSE(Store(file).Has("level"));
+  });
+  EXPECT_TRUE(fileAloneHolds("level"));
+
+  // The file is left long, its last pages free, so that the fold writes them where a short limit on the size of a
+  // file refuses them and the journal is not refused.
+  store.Set("first", std::string(300'000, 'x'));
+  store.Set("last", std::string(300'000, 'x'));
+  store.Delete("last");
+  store.FoldJournal();
+  rlimit room{};
+  getrlimit(RLIMIT_FSIZE, &room);
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit tight{.rlim_cur = 100'000, .rlim_max = room.rlim_max};
+  const bool verbose = Log::Verbose();
+  Log::SetVerbose(true);
+  const std::string log = LogOf([&] {
+    setrlimit(RLIMIT_FSIZE, &tight);
+    store.Together([&] {
+      store.Set("short", std::string(20'000, 'y'));
+      store.FoldJournal();
+    });
+    setrlimit(RLIMIT_FSIZE, &room);
+  });
+  Log::SetVerbose(verbose);
+  EXPECT_THAT(log, OneLineWith("Cannot fold"));
+  EXPECT_THAT(log, testing::Not(HasSubstr("Cannot save")));
+  EXPECT_TRUE(store.Keeps());
+  EXPECT_TRUE(Store(file).Has("short"));
+  store.FoldJournal();
+  EXPECT_TRUE(fileAloneHolds("short")) << "the next fold tries again";
 }
 
 TEST_F(StoreFile, ChangesMadeTogetherAreWrittenAllOrNone) {

@@ -193,6 +193,7 @@ class Store::Connection {
     // that a crash left empty has.
     connection->foundEmpty = !created && !missing.empty() && missing.front() == 0;
     connection->Execute(kSetUp);
+    connection->damagedFormers = connection->ReadDamagedFormers();
     sqlite3_wal_hook(connection->database.get(), &Connection::CountJournal, connection.get());
     if (sqlite3_db_readonly(connection->database.get(), "main")) {
       // When the file's mode is not the reason, its header is.
@@ -267,6 +268,9 @@ class Store::Connection {
   /// Whether the file was there but held no values, not even an empty table of them.
   bool FoundEmpty() const { return foundEmpty; }
 
+  /// Whether the former file of the `table`-th table was damaged when it moved in, in this start or an earlier one.
+  bool FormerDamaged(std::size_t table) const { return (damagedFormers >> table & 1u) != 0; }
+
   /// Finds the damage that reading the values does not meet, in the index and the free pages.
   void Verify() {
     const Statement verdict = Prepare("PRAGMA integrity_check(1)");
@@ -309,11 +313,16 @@ class Store::Connection {
         Keyspace& space = spaces[index];
         const std::string table = Quoted(space.table.name);
         Execute(("CREATE TABLE " + table + " (key TEXT PRIMARY KEY NOT NULL, value)").c_str());
-        if (!space.table.former.empty()) ReadFormer(space);
+        // A table is made only with all that its former file holds, so that a table in the file says that the
+        // former file may go.
+        if (const auto trouble = ReadFormer(space)) throw SqliteError(SQLITE_CANTOPEN, trouble->c_str());
         moved = moved || space.formerRead;
+        if (space.formerDamaged) damagedFormers |= 1u << index;
         const Statement put = Prepare(("INSERT INTO " + table + " (key, value) VALUES (?1, ?2)").c_str());
         for (const auto& [key, value] : space.values) Put(put, key, value);
       }
+      // Kept in the file's header, in the same commit, for the start that finds a damaged former file still there.
+      Execute(fmt::format("PRAGMA user_version = {}", damagedFormers).c_str());
     });
     // The former files go once this commit is on disk, not only in the journal.
     if (moved) Execute("PRAGMA wal_checkpoint(FULL)");
@@ -361,6 +370,12 @@ class Store::Connection {
     return Statement(statement);
   }
 
+  std::uint32_t ReadDamagedFormers() {
+    const Statement version = Prepare("PRAGMA user_version");
+    Check(sqlite3_step(version.get()));
+    return static_cast<std::uint32_t>(sqlite3_column_int64(version.get(), 0));
+  }
+
   static int CountJournal(void* self, sqlite3*, const char*, int pages) {
     static_cast<Connection*>(self)->journalPages = pages;
     return SQLITE_OK;
@@ -381,6 +396,8 @@ class Store::Connection {
   std::vector<Statement> puts;
   std::vector<Statement> erases;
   bool foundEmpty = false;
+  /// A bit for each table, by its place, whose former file was found damaged when it moved in.
+  std::uint32_t damagedFormers = 0;
   /// In the journal since it was last folded, as the last commit left it.
   int journalPages = 0;
 };
@@ -561,36 +578,45 @@ void Store::PutFreshFileInPlace() {
   fs::rename(fresh, file);
 }
 
-void Store::ReadFormer(Keyspace& space) {
+std::optional<std::string> Store::ReadFormer(Keyspace& space) {
   const fs::path& former = space.table.former;
   std::error_code mayBeMissing;
-  if (space.formerRead || former.empty() || !fs::exists(former, mayBeMissing)) return;
-  space.formerRead = true;
+  if (space.formerRead || former.empty() || !fs::exists(former, mayBeMissing)) return std::nullopt;
   try {
     Connection old(former.string(), SQLITE_OPEN_READWRITE);
     if (!old.HasTable(kFormerTable)) {
-      space.lostSome = true;
-      return Log::Error("{} was empty: what it held is lost", former.string());
+      space.lostSome = space.formerRead = true;
+      Log::Error("{} was empty: what it held is lost", former.string());
+      return std::nullopt;
     }
     old.ReadTable(kFormerTable, space.values);
     old.Verify();
+    space.formerRead = true;
+    return std::nullopt;
   } catch (const SqliteError& error) {
-    if (error.IsDamage()) {
-      space.lostSome = space.formerDamaged = true;
-      Log::Error("{} is damaged ({}): it is kept as {}, and what can be read of it is kept", former.string(),
-                 error.what(), WithSuffix(former.filename(), ".damaged").string());
-    }
+    // What can be read now serves the game meanwhile.
     Connection::Salvage(former, {{std::string(kFormerTable), &space.values}});
+    if (!error.IsDamage()) return fmt::format("{} cannot be read yet: {}", former.string(), error.what());
+    space.lostSome = space.formerDamaged = space.formerRead = true;
+    Log::Error("{} is damaged ({}): it is kept as {}, and what can be read of it is kept", former.string(),
+               error.what(), WithSuffix(former.filename(), ".damaged").string());
+    return std::nullopt;
   }
 }
 
 void Store::RemoveFormerFiles() {
-  for (const Keyspace& space : spaces) {
+  for (std::size_t table = 0; table < spaces.size(); ++table) {
+    const Keyspace& space = spaces[table];
     const fs::path& former = space.table.former;
     std::error_code mayBeMissing;
-    if (former.empty() || !fs::exists(former, mayBeMissing)) continue;
+    // A kill in the midst of setting a file aside leaves its journal alone.
+    if (former.empty() ||
+        (!fs::exists(former, mayBeMissing) && !fs::exists(WithSuffix(former, "-wal"), mayBeMissing))) {
+      continue;
+    }
     try {
-      space.formerDamaged ? SetAside(former) : RemoveWithJournals(former);
+      // The table is in the file, so that the file holds all that the former file held.
+      space.formerDamaged || connection->FormerDamaged(table) ? SetAside(former) : RemoveWithJournals(former);
     } catch (const std::runtime_error& error) {
       Log::Warning("{} stays, though its values have moved: {}", former.string(), error.what());
     }

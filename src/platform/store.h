@@ -110,9 +110,9 @@ class Store {
     /// The keys whose value or absence the file does not hold yet.
     std::set<std::string, std::less<>> changed;
     bool lostSome = false;
-    /// The former file was found and read.
+    /// The former file was found and read whole, or read as far as its damage lets it.
     bool formerRead = false;
-    /// The former file was damaged, and is set aside rather than removed.
+    /// The former file was damaged, and is set aside rather than removed. The file keeps that too, for a later start.
     bool formerDamaged = false;
   };
 
@@ -127,8 +127,9 @@ class Store {
   void StartAfresh(std::string_view reason);
   /// Ends a start afresh that was cut short.
   void PutFreshFileInPlace();
-  /// Adds the values of a table's former file that are not in it yet.
-  static void ReadFormer(Keyspace& space);
+  /// Adds the values of a table's former file that are not in it yet. Says why when the file is there but cannot be
+  /// read yet, for a reason other than damage, such as another copy of the game that holds it.
+  static std::optional<std::string> ReadFormer(Keyspace& space);
   void RemoveFormerFiles();
   /// Keeps what a key holds before the `Together` under way changes it on its own thread.
   void Remember(std::size_t table, std::string_view key);

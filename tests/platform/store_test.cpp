@@ -354,6 +354,61 @@ TEST_F(FolderOfTwoFiles, KeepsWhatCanBeReadOfADamagedFileThoughKilledAtAnyCommit
   }
 }
 
+// An older file that another copy of the game holds cannot be read yet: it stays, and is moved in whole by the first
+// commit that finds it free, while what the game changes meanwhile is held.
+TEST_F(FolderOfTwoFiles, AnOlderFileThatCannotBeReadYetStaysUntilItIsMovedInWhole) {
+  WriteFolder();
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(preferences.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  {
+    std::optional<Store> store;
+    const std::string log = LogOf([&] {
+      store.emplace(documents, tables);
+      store->In(1).Set("new", "setting"s);
+    });
+    EXPECT_THAT(log, OneLineWith("Cannot save"));
+    EXPECT_TRUE(fs::exists(preferences));
+    EXPECT_FALSE(store->Keeps());
+    EXPECT_EQ(store->In(0).Get<std::string>("keyClientData"), "{\"level\": 30}");
+
+    sqlite3_close(holder);
+    store->WriteHeld();
+    EXPECT_TRUE(store->Keeps());
+    ExpectAllThere(*store);
+    EXPECT_FALSE(fs::exists(preferences));
+  }
+  const Store store(documents, tables);
+  ExpectAllThere(store);
+  EXPECT_EQ(store.In(1).Get<std::string>("new"), "setting");
+  EXPECT_FALSE(store.In(1).LostSome());
+}
+
+// Whether the older file was damaged is known at every later start, so that a kill between the move's commit and the
+// renames that set the file aside never has it removed.
+TEST_F(FolderOfTwoFiles, ADamagedOlderFileIsSetAsideThoughKilledAfterItsMoveCommitted) {
+  WriteFolder(preferences);
+  const std::string damaged = preferences.string() + ".damaged";
+  LogOf([&] { const Store store(documents, tables); });
+  ASSERT_TRUE(fs::exists(damaged));
+  const std::string contents = *Files::Read(damaged);
+  // As a kill leaves the folder before the renames, and between them.
+  for (const bool journalMoved : {false, true}) {
+    SCOPED_TRACE(journalMoved);
+    if (journalMoved) {
+      Files::Replace(preferences.string() + "-wal", "journal");
+    } else {
+      fs::rename(damaged, preferences);
+    }
+    EXPECT_EQ(LogOf([&] { ExpectAllThere(Store(documents, tables)); }), "");
+    EXPECT_EQ(Files::Read(damaged), contents);
+    EXPECT_FALSE(fs::exists(preferences));
+    EXPECT_FALSE(fs::exists(preferences.string() + "-wal"));
+    EXPECT_EQ(Files::Read(damaged + "-wal"), journalMoved ? std::optional<std::string>("journal") : std::nullopt);
+  }
+}
+
 TEST_F(StoreFile, ADamagedFileIsSetAsideAndWhatIsLeftOfItKept) {
   {
     Store store(file);

@@ -7,7 +7,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -15,6 +14,9 @@
 #include <vector>
 
 namespace platform {
+
+class StoreConnection;
+struct StoredTable;
 
 /// Values by key in one SQLite file, in one or more key spaces, each a table of its own. Reads come from memory; a
 /// change is written at once, whole or not at all.
@@ -31,8 +33,9 @@ class Store {
   /// One key space of the file.
   struct Table {
     std::string name;
-    /// A file of one space, as an older build kept it, whose values move into this table when the table is made. It
-    /// is removed once the file holds them.
+    /// A file of one space, as an older build kept it, whose values move into this table when the table is made: not
+    /// before all of it can be read, so that the store does not write while another copy of the game holds it. It is
+    /// removed once the file holds its values, or set aside when it was damaged, which the file remembers.
     std::filesystem::path former = {};
   };
 
@@ -102,20 +105,6 @@ class Store {
   static void WatchCommits(std::function<void(long count)> watcher);
 
  private:
-  class Connection;
-
-  struct Keyspace {
-    Table table;
-    std::map<std::string, Value, std::less<>> values;
-    /// The keys whose value or absence the file does not hold yet.
-    std::set<std::string, std::less<>> changed;
-    bool lostSome = false;
-    /// The former file was found and read whole, or read as far as its damage lets it.
-    bool formerRead = false;
-    /// The former file was damaged, and is set aside rather than removed. The file keeps that too, for a later start.
-    bool formerDamaged = false;
-  };
-
   /// What a key held before the `Together` under way changed it.
   struct Undo {
     std::optional<Value> value;
@@ -127,10 +116,6 @@ class Store {
   void StartAfresh(std::string_view reason);
   /// Ends a start afresh that was cut short.
   void PutFreshFileInPlace();
-  /// Adds the values of a table's former file that are not in it yet. Says why when the file is there but cannot be
-  /// read yet, for a reason other than damage, such as another copy of the game that holds it.
-  static std::optional<std::string> ReadFormer(Keyspace& space);
-  void RemoveFormerFiles();
   /// Keeps what a key holds before the `Together` under way changes it on its own thread.
   void Remember(std::size_t table, std::string_view key);
   void Revert(const UndoLog& log);
@@ -146,9 +131,10 @@ class Store {
 
   const std::filesystem::path file;
   mutable std::mutex mutex;
-  std::vector<Keyspace> spaces;
+  /// In memory, and the same in the file but for their changed keys (`store_connection.h`).
+  std::vector<StoredTable> spaces;
   /// Null when the file could not be opened.
-  std::unique_ptr<Connection> connection;
+  std::unique_ptr<StoreConnection> connection;
   /// The calls of `Together` that are under way.
   int holds = 0;
   /// For each call of `Together` under way, by thread, what its changes replaced.

@@ -276,11 +276,6 @@ bool Store::OpenAgain() {
   return true;
 }
 
-void Store::WriteHeld() {
-  const std::scoped_lock lock(mutex);
-  WriteChanges();
-}
-
 void Store::FoldJournal() {
   const std::scoped_lock lock(mutex);
   // Within a `Together`, such as the save that loads the next level, once that has committed.

@@ -23,8 +23,8 @@ struct StoredTable;
 ///
 /// The disk never stops the game. A damaged file is set aside as "<name>.damaged" and what could be read of it is
 /// kept. A change that cannot be written, as on a full disk, holds in memory and is tried again with the next change
-/// and at `WriteHeld`, on a connection opened afresh, until a commit writes all that was held. Each such trouble is
-/// logged once. Safe on any thread.
+/// and at `FoldJournal`, as at a pause, on a connection opened afresh, until a commit writes all that was held. Each
+/// such trouble is logged once. Safe on any thread.
 class Store {
  public:
   using Bytes = std::vector<std::uint8_t>;
@@ -91,8 +91,6 @@ class Store {
   /// Whether the file holds every change made so far but those of a `Together` under way. False from a failed commit
   /// until a later one writes what it held.
   bool Keeps() const;
-  /// Tries again to write what earlier commits could not, as the next change would: for a pause.
-  void WriteHeld();
   /// Copies the commits of the journal into the file itself, which takes some milliseconds: for a moment when the
   /// player waits anyway, such as a level's loading. Otherwise that is done after a commit once the journal is large.
   /// What earlier commits could not write is tried again first. Within a `Together`, it is done once that commits.

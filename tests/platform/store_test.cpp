@@ -4,6 +4,7 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -374,7 +375,7 @@ TEST_F(FolderOfTwoFiles, AnOlderFileThatCannotBeReadYetStaysUntilItIsMovedInWhol
     EXPECT_EQ(store->In(0).Get<std::string>("keyClientData"), "{\"level\": 30}");
 
     sqlite3_close(holder);
-    store->WriteHeld();
+    store->FoldJournal();
     EXPECT_TRUE(store->Keeps());
     ExpectAllThere(*store);
     EXPECT_FALSE(fs::exists(preferences));
@@ -507,13 +508,14 @@ class FailingCommits : public StoreFile {
   }
 };
 
-TEST_F(FailingCommits, WhatWasHeldIsWrittenWholeByTheFirstCommitOrPauseOnceThereIsRoom) {
-  enum class WrittenBy { Change, Together, Pause, Fold, Close };
+TEST_F(FailingCommits, WhatWasHeldIsWrittenWholeByTheFirstCommitOrFoldOnceThereIsRoom) {
+  // A pause folds the journal.
+  enum class WrittenBy { Change, Together, Fold, Close };
   const struct {
     bool opensOnFullDisk;
     WrittenBy writtenBy;
-  } cases[] = {{false, WrittenBy::Change}, {false, WrittenBy::Together}, {false, WrittenBy::Pause},
-               {false, WrittenBy::Close},  {true, WrittenBy::Change},    {true, WrittenBy::Pause},
+  } cases[] = {{false, WrittenBy::Change}, {false, WrittenBy::Together}, {false, WrittenBy::Fold},
+               {false, WrittenBy::Close},  {true, WrittenBy::Change},    {true, WrittenBy::Together},
                {true, WrittenBy::Fold},    {true, WrittenBy::Close}};
   for (const auto& [opensOnFullDisk, writtenBy] : cases) {
     SCOPED_TRACE(testing::Message() << "opened on a full disk " << opensOnFullDisk << ", written by "
@@ -528,7 +530,7 @@ TEST_F(FailingCommits, WhatWasHeldIsWrittenWholeByTheFirstCommitOrPauseOnceThere
         if (!full) full.emplace();
         ChangeOnAFullDisk(*store);
         // A pause while the disk is full writes nothing, and loses nothing.
-        store->WriteHeld();
+        store->FoldJournal();
       });
       EXPECT_THAT(log, OneLineWith("Cannot save"));
       EXPECT_TRUE(HoldsAllChanges(*store)) << "held in memory";
@@ -543,9 +545,6 @@ TEST_F(FailingCommits, WhatWasHeldIsWrittenWholeByTheFirstCommitOrPauseOnceThere
           break;
         case WrittenBy::Together:
           store->Together([] {});
-          break;
-        case WrittenBy::Pause:
-          store->WriteHeld();
           break;
         case WrittenBy::Fold:
           store->FoldJournal();
@@ -571,6 +570,7 @@ TEST_F(FailingCommits, AKillAtAnyCommitLeavesTheChangesAllMadeOrNone) {
     SetUp();
     const pid_t child = fork();
     if (child == 0) {
+      std::freopen("/dev/null", "w", stderr);
       long seen = 0;
       Store::WatchCommits([&](long) {
         if (++seen == kill) raise(SIGKILL);
@@ -579,9 +579,9 @@ TEST_F(FailingCommits, AKillAtAnyCommitLeavesTheChangesAllMadeOrNone) {
       {
         const FullDisk full;
         ChangeOnAFullDisk(store);
-        store.WriteHeld();
+        store.FoldJournal();
       }
-      store.WriteHeld();
+      store.FoldJournal();
       store.Set("late", std::int64_t{1});
       _exit(0);
     }
@@ -599,18 +599,32 @@ TEST_F(FailingCommits, AKillAtAnyCommitLeavesTheChangesAllMadeOrNone) {
   EXPECT_GE(made, 2) << "killed once the held changes were written, and not killed";
 }
 
-/// A filesystem of its own, small enough to fill, for as long as this lives. Mounting one takes root.
+/// A filesystem of its own, small enough to fill, in a child process whose view of the mounts is its own, so that it
+/// goes with the child however the child ends. Mounting one takes root.
 class SmallDisk {
  public:
-  SmallDisk() {
-    if (geteuid() != 0 || mount("zantrix-test", root.Path().c_str(), "tmpfs", 0, "size=1m") != 0) return;
-    mounted = true;
+  /// Runs `scenario` in the child, and fails the test when the scenario fails there.
+  static void Run(const std::function<void(SmallDisk&)>& scenario) {
+    constexpr int kCannotMount = 77;
+    const zantrix::TemporaryFolder root;
+    const pid_t child = fork();
+    if (child == 0) {
+      if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0 ||
+          mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          mount("zantrix-test", root.Path().c_str(), "tmpfs", 0, "size=1m") != 0) {
+        _exit(kCannotMount);
+      }
+      SmallDisk disk(root.Path());
+      scenario(disk);
+      _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotMount) GTEST_SKIP() << "mounting a small disk takes root";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the scenario failed in the child";
   }
-  ~SmallDisk() {
-    if (mounted) umount2(root.Path().c_str(), MNT_DETACH);
-  }
-  bool Mounted() const { return mounted; }
-  const fs::path& Path() const { return root.Path(); }
+
+  const fs::path& Path() const { return root; }
 
   /// Takes all the room that is left.
   void Fill() {
@@ -623,36 +637,42 @@ class SmallDisk {
   void MakeRoom() { fs::remove(FillerPath()); }
 
  private:
-  fs::path FillerPath() const { return root.Path() / "filler"; }
+  explicit SmallDisk(fs::path root) : root(std::move(root)) {}
+  fs::path FillerPath() const { return root / "filler"; }
 
-  zantrix::TemporaryFolder root;
-  bool mounted = false;
+  fs::path root;
 };
 
-// A disk that is full as the game starts leaves SQLite's shared memory beside the file a few bytes long, which a
-// connection cannot take up again: the store opens a new one.
+// A disk that is full as the game starts leaves SQLite's shared memory beside the file a few bytes long, and the
+// connection cannot be made: the store makes it once there is room.
 TEST_F(StoreFile, ARealDiskThatFillsAndEmptiesTakesWhatWasHeldOnceThereIsRoom) {
-  SmallDisk disk;
-  if (!disk.Mounted()) GTEST_SKIP() << "mounting a small disk takes root";
-  const fs::path small = disk.Path() / "data" / "store.db";
-  Store(small).Set("earlier", "run"s);
-  disk.Fill();
-  {
-    Store store(small);
-    LogOf([&] {
-      store.Set("coin", std::int64_t{1000});
-      EXPECT_FALSE(store.Keeps());
+  for (const bool fullAtStart : {true, false}) {
+    SCOPED_TRACE(fullAtStart);
+    SmallDisk::Run([&](SmallDisk& disk) {
+      const fs::path small = disk.Path() / "data" / "store.db";
+      Store(small).Set("earlier", "run"s);
+      if (fullAtStart) disk.Fill();
+      {
+        std::optional<Store> store;
+        const std::string log = LogOf([&] {
+          store.emplace(small);
+          if (!fullAtStart) disk.Fill();
+          store->Set("coin", std::int64_t{1000});
+        });
+        EXPECT_THAT(log, OneLineWith("Cannot save"));
+        EXPECT_FALSE(store->Keeps());
+        disk.MakeRoom();
+        store->Set("level", std::int64_t{2});
+        EXPECT_TRUE(store->Keeps());
+        const Store other(small);
+        EXPECT_EQ(other.Get<std::int64_t>("coin"), 1000);
+        EXPECT_EQ(other.Get<std::int64_t>("level"), 2);
+      }
+      const Store reopened(small);
+      EXPECT_EQ(reopened.Get<std::string>("earlier"), "run");
+      EXPECT_EQ(reopened.Get<std::int64_t>("coin"), 1000);
     });
-    disk.MakeRoom();
-    store.Set("level", std::int64_t{2});
-    EXPECT_TRUE(store.Keeps());
-    const Store other(small);
-    EXPECT_EQ(other.Get<std::int64_t>("coin"), 1000);
-    EXPECT_EQ(other.Get<std::int64_t>("level"), 2);
   }
-  const Store reopened(small);
-  EXPECT_EQ(reopened.Get<std::string>("earlier"), "run");
-  EXPECT_EQ(reopened.Get<std::int64_t>("coin"), 1000);
 }
 
 TEST_F(StoreFile, AReadOnlyFolderIsStillRead) {

@@ -38,8 +38,14 @@ std::optional<std::string> ReadFormer(StoredTable& table) {
       Log::Error("{} was empty: what it held is lost", former.string());
       return std::nullopt;
     }
-    old.ReadTable(kFormerTable, table.values);
+    StoreConnection::Values read;
+    old.ReadTable(kFormerTable, read);
     old.Verify();
+    // What it holds takes the place of what was salvaged of it at an earlier try, but not of what the game has changed
+    // since.
+    for (auto& [key, value] : read) {
+      if (!table.changed.contains(key)) table.values.insert_or_assign(key, std::move(value));
+    }
     table.formerRead = true;
     return std::nullopt;
   } catch (const SqliteError& error) {

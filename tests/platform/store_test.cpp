@@ -356,13 +356,17 @@ TEST_F(FolderOfTwoFiles, KeepsWhatCanBeReadOfADamagedFileThoughKilledAtAnyCommit
 }
 
 // An older file that another copy of the game holds cannot be read yet: it stays, and is moved in whole by the first
-// commit that finds it free, while what the game changes meanwhile is held.
+// commit that finds it free, while what the game changes meanwhile is held. What could be read of it meanwhile gives
+// way to what it holds.
 TEST_F(FolderOfTwoFiles, AnOlderFileThatCannotBeReadYetStaysUntilItIsMovedInWhole) {
   WriteFolder();
   sqlite3* holder = nullptr;
   ASSERT_EQ(sqlite3_open(preferences.c_str(), &holder), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  // The file itself keeps the first board, and the journal, which cannot be read while the file is held, the second.
+  const char* hold =
+      "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA locking_mode = EXCLUSIVE;"
+      "UPDATE entries SET value = 'second board' WHERE key = 'key_config_20_app_1.0_level_30'";
+  ASSERT_EQ(sqlite3_exec(holder, hold, nullptr, nullptr, nullptr), SQLITE_OK);
   {
     std::optional<Store> store;
     const std::string log = LogOf([&] {
@@ -377,11 +381,12 @@ TEST_F(FolderOfTwoFiles, AnOlderFileThatCannotBeReadYetStaysUntilItIsMovedInWhol
     sqlite3_close(holder);
     store->FoldJournal();
     EXPECT_TRUE(store->Keeps());
-    ExpectAllThere(*store);
     EXPECT_FALSE(fs::exists(preferences));
   }
   const Store store(documents, tables);
-  ExpectAllThere(store);
+  EXPECT_EQ(store.In(0).Get<std::string>("keyClientData"), "{\"level\": 30}");
+  EXPECT_EQ(store.In(1).Get<std::string>("has_saved_level"), "1");
+  EXPECT_EQ(store.In(1).Get<std::string>("key_config_20_app_1.0_level_30"), "second board");
   EXPECT_EQ(store.In(1).Get<std::string>("new"), "setting");
   EXPECT_FALSE(store.In(1).LostSome());
 }

@@ -157,10 +157,18 @@ std::unique_ptr<StoreConnection> StoreConnection::ForWriting(const fs::path& fil
 }
 
 void StoreConnection::Salvage(const fs::path& file, const Targets& tables) {
-  // The first form sees the journal but needs the files beside it; the second needs nothing.
-  for (const std::string& name : {file.string(), UntouchableUri(file)}) {
+  // The first form sees the journal but needs the shared memory beside it, which a full disk may refuse. The second
+  // sees the journal without it, holding the file for itself a moment, and leaves the journal as it is when it closes.
+  // The last needs nothing.
+  enum Form { kShared, kAlone, kUntouched };
+  for (const Form form : {kShared, kAlone, kUntouched}) {
     try {
-      StoreConnection connection(name, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+      StoreConnection connection(form == kUntouched ? UntouchableUri(file) : file.string(),
+                                 (form == kAlone ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_URI);
+      if (form == kAlone) {
+        connection.Check(sqlite3_db_config(connection.database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
+        connection.Execute("PRAGMA locking_mode = EXCLUSIVE");
+      }
       connection.Execute("PRAGMA writable_schema = ON");  // Reads on in a file shorter than its header says.
       for (const auto& [table, values] : tables) {
         if (connection.HasTable(table)) connection.ReadTable(table, *values);

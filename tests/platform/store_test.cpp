@@ -567,6 +567,32 @@ TEST_F(FailingCommits, WhatWasHeldIsWrittenWholeByTheFirstCommitOrFoldOnceThereI
   }
 }
 
+/// Sets `key` in a child that is killed at once, which leaves the commit in the journal only.
+void SetAndKill(const fs::path& file, const std::string& key) {
+  const pid_t child = fork();
+  if (child == 0) {
+    Store store(file);
+    store.Set(key, std::int64_t{1});
+    raise(SIGKILL);
+  }
+  waitpid(child, nullptr, 0);
+}
+
+// A game killed after its last commits leaves them in the journal, which a start on a full disk reads without the
+// shared memory that it cannot make, so that what it writes once there is room builds on them.
+TEST_F(FailingCommits, AStartOnAFullDiskReadsTheCommitsThatAKillLeftInTheJournal) {
+  SetAndKill(file, "late");
+  ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u);
+  {
+    const FullDisk full;
+    std::optional<Store> store;
+    EXPECT_THAT(LogOf([&] { store.emplace(file); }), OneLineWith("Cannot save"));
+    EXPECT_EQ(store->Get<std::int64_t>("late"), 1);
+    EXPECT_EQ(store->Get<std::int64_t>("kept"), 1);
+  }
+  EXPECT_EQ(Store(file).Get<std::int64_t>("late"), 1);
+}
+
 // Whatever commit a kill comes before, while the disk is full or once it has room again, the next start finds the
 // changes all made or none.
 TEST_F(FailingCommits, AKillAtAnyCommitLeavesTheChangesAllMadeOrNone) {
@@ -648,14 +674,20 @@ class SmallDisk {
   fs::path root;
 };
 
-// A disk that is full as the game starts leaves SQLite's shared memory beside the file a few bytes long, and the
-// connection cannot be made: the store makes it once there is room.
+// A disk that is full as the game starts, after a run that closed, leaves SQLite's shared memory beside the file a few
+// bytes long, and the connection cannot be made: the store makes it once there is room. After a run that was killed,
+// the start reads what the kill left in the journal.
 TEST_F(StoreFile, ARealDiskThatFillsAndEmptiesTakesWhatWasHeldOnceThereIsRoom) {
-  for (const bool fullAtStart : {true, false}) {
-    SCOPED_TRACE(fullAtStart);
+  const struct {
+    bool killedBefore;
+    bool fullAtStart;
+  } cases[] = {{false, true}, {true, true}, {false, false}, {true, false}};
+  for (const auto& [killedBefore, fullAtStart] : cases) {
+    SCOPED_TRACE(testing::Message() << "killed before " << killedBefore << ", full at start " << fullAtStart);
     SmallDisk::Run([&](SmallDisk& disk) {
       const fs::path small = disk.Path() / "data" / "store.db";
       Store(small).Set("earlier", "run"s);
+      if (killedBefore) SetAndKill(small, "late");
       if (fullAtStart) disk.Fill();
       {
         std::optional<Store> store;
@@ -666,6 +698,7 @@ TEST_F(StoreFile, ARealDiskThatFillsAndEmptiesTakesWhatWasHeldOnceThereIsRoom) {
         });
         EXPECT_THAT(log, OneLineWith("Cannot save"));
         EXPECT_FALSE(store->Keeps());
+        EXPECT_EQ(store->Has("late"), killedBefore);
         disk.MakeRoom();
         store->Set("level", std::int64_t{2});
         EXPECT_TRUE(store->Keeps());
@@ -675,6 +708,7 @@ TEST_F(StoreFile, ARealDiskThatFillsAndEmptiesTakesWhatWasHeldOnceThereIsRoom) {
       }
       const Store reopened(small);
       EXPECT_EQ(reopened.Get<std::string>("earlier"), "run");
+      EXPECT_EQ(reopened.Has("late"), killedBefore);
       EXPECT_EQ(reopened.Get<std::int64_t>("coin"), 1000);
     });
   }

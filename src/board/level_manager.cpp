@@ -11,7 +11,6 @@
 #include "engine/device/key_value_store.h"
 #include "engine/device/preferences.h"
 #include "engine/reflect/binary.h"
-#include "framework/resource.h"
 #include "framework/widgets/block_ui.h"
 #include "level/ads/ads_manager.h"
 #include "level/score/target_bar.h"
@@ -20,6 +19,7 @@
 #include "sdk/analytics/firebase.h"
 #include "sdk/analytics/statforge.h"
 #include "sdk/config/game_configs.h"
+#include "sdk/core/player_info.h"
 
 namespace zantrix {
 namespace {
@@ -69,8 +69,7 @@ void LevelManager::LoadLevel(int levelIndex) {
   KeyValueStore::FoldJournal();
   currentLevelIndex = std::max(levelIndex, 1);
   Unload();
-  // A board left by a level that has ended since, lost and paid for or left, is no level in progress.
-  const std::optional<Level::Saved> saved = LevelCacheSupervisor::HasSave() ? ReadSaved() : std::nullopt;
+  const std::optional<Level::Saved> saved = ReadSaved();
   const std::shared_ptr<Level> level = Service<ILevelAsset>::Impl().Load(currentLevelIndex);
   stopCheckQueue = false;
   // A full board is left only by a drop whose run and judgement a kill cut short, since a judged loss is no level in
@@ -131,7 +130,12 @@ std::optional<Calendar::Instant> LevelManager::SavedMoment() const {
   std::int64_t milliseconds = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), milliseconds);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return Calendar::Instant(std::chrono::milliseconds(milliseconds));
+  // A moment from before the game was installed, or yet to come, is damage, or a clock that was set wrong: the board
+  // is as old as now, rather than dating a loss years back or ahead.
+  const Calendar::Instant saved{std::chrono::milliseconds(milliseconds)};
+  const Calendar::Instant installed{std::chrono::milliseconds(varnok::VPlayerInfoRepo::FirstLogInMillis())};
+  if (saved < installed || saved > Calendar::Now()) return std::nullopt;
+  return saved;
 }
 
 void LevelManager::JudgeAgain() {
@@ -160,14 +164,28 @@ void LevelManager::FillTray(const Level::Saved* saved) {
 }
 
 std::optional<Level::Saved> LevelManager::ReadSaved() const {
-  try {
-    return Resource<std::optional<Level::Saved>>::LoadAndDeserialize(SaveKey(), std::nullopt);
-  } catch (const DataError& error) {
-    Log::Error("The saved level {} cannot be read ({}): it begins afresh", currentLevelIndex, error.what());
-    UserDataManager::Instance().TellOfLoss(kLostLevelNews);
-    // It would be found again, and told of again, each time until the level is next saved.
-    Preferences::Delete(SaveKey());
+  // Whatever of the level in progress cannot be read is told of, and is gone in the same commit as the news is kept, so
+  // that it is told of once, even if the game is killed before the level is next saved.
+  const auto lost = [this](std::string_view why, const std::function<void()>& forget) {
+    Log::Error("The saved level {} cannot be read ({}): it begins afresh", currentLevelIndex, why);
+    KeyValueStore::Together([&] {
+      UserDataManager::Instance().TellOfLoss(kLostLevelNews);
+      forget();
+    });
     return std::nullopt;
+  };
+  // Whether the board is in progress is not known, and a lost board taken up would be lost again.
+  if (LevelCacheSupervisor::FlagDamaged())
+    return lost("its flag is no number", [] { LevelCacheSupervisor::SetHasSave(false); });
+  // A board left by a level that has ended since, lost and paid for or left, is no level in progress.
+  if (!LevelCacheSupervisor::HasSave() || !Preferences::Has(SaveKey())) return std::nullopt;
+  const auto forgetBoard = [this] { Preferences::Delete(SaveKey()); };
+  const std::optional<Preferences::Bytes> bytes = Preferences::GetBytes(SaveKey());
+  if (!bytes) return lost("it holds no bytes", forgetBoard);
+  try {
+    return engine::FromBinary<std::optional<Level::Saved>>(*bytes);
+  } catch (const DataError& error) {
+    return lost(error.what(), forgetBoard);
   }
 }
 

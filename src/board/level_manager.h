@@ -71,7 +71,7 @@ class LevelManager : public SerializedSingleton<LevelManager> {
   void Unload();
   /// Runs the board taken up once more, so that a full one is judged.
   void JudgeAgain();
-  /// When the saved board came to be, if that was kept.
+  /// When the saved board came to be, if that was kept and lies between the install and now.
   std::optional<engine::Calendar::Instant> SavedMoment() const;
   void FillTray(const Level::Saved* saved);
   /// The board has settled: what it earned, the board itself and what the judges of the level make of it are one save.
@@ -85,6 +85,7 @@ class LevelManager : public SerializedSingleton<LevelManager> {
   /// The cell that the drop saved with the board landed on, if the board was saved at a drop.
   std::string LandedKey() const { return SaveKey() + "_landed"; }
   std::optional<int> SavedLanding() const;
+  /// The level in progress, if there is one. One that cannot be read is none, and the player is told of it.
   std::optional<Level::Saved> ReadSaved() const;
 
   Vec3 levelPosition;

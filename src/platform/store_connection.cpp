@@ -135,6 +135,17 @@ std::unique_ptr<StoreConnection> StoreConnection::ForWriting(const fs::path& fil
   // A file of ours always holds its first table, so one that exists without it has lost what it held, as a file
   // that a crash left empty has.
   connection->foundEmpty = !created && !missing.empty() && missing.front() == 0;
+  // A table that an older build kept in a file of its own is made with the first table, or moved in from that file
+  // before the file goes: one missing beside the first, with its former file gone, has lost what it held.
+  for (const std::size_t table : missing) {
+    StoredTable& stored = tables[table];
+    std::error_code mayBeMissing;
+    if (created || connection->foundEmpty || stored.table.former.empty() ||
+        fs::exists(stored.table.former, mayBeMissing))
+      continue;
+    stored.lostSome = true;
+    Log::Error("The table {} of {} is missing: what it held is lost", stored.table.name, file.string());
+  }
   connection->Execute(kSetUp);
   connection->damagedFormers = connection->ReadDamagedFormers();
   sqlite3_wal_hook(connection->database.get(), &StoreConnection::CountJournal, connection.get());

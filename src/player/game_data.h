@@ -54,7 +54,8 @@ struct HeartData {
   DateTimeData startInfHeartTime;
   /// How long lives are unlimited from that start.
   double infHeartTimeMinutes = 0;
-  /// When the next life comes back.
+  /// When the next life comes back. While the lives are full: a span after the life that came back and filled them,
+  /// if one did, by which a loss charged late as of an earlier moment tells whether they were full then.
   DateTimeData targetRecoveryTime;
   int heartCount = HeartMaxCount;
 

@@ -33,11 +33,12 @@ class UserDataManager : public Singleton<UserDataManager> {
   /// What `change` saves, of the record, in the `KeyValueStore` and in the `Preferences`, is one commit: a killed game
   /// keeps all of it or nothing. The server hears of it only afterwards, since its copy would otherwise bring a part
   /// back. When `change` throws, nothing of it is kept, on disk or in memory, the record included, and the exception
-  /// goes on to the caller.
+  /// goes on to the caller; so it does when a handler of an event that `change` raises throws.
   void SaveAsOne(const std::function<void()>& change);
   /// Tells the player once, as soon as they can see it, that something kept on the device was lost: `news` says what,
   /// in their words. It is stored until then, since what was lost may be saved over before. News that comes while
-  /// other news waits is only logged, since the first says enough.
+  /// other news waits joins it on a line of its own, unless the same news waits already, so that one notice tells of
+  /// every loss.
   void TellOfLoss(std::string_view news);
 
   /// The server has accepted a login since this manager was made.

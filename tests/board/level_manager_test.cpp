@@ -1,3 +1,4 @@
+#include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
 #include "board/cells/covered_tiles.h"
@@ -245,6 +246,54 @@ TEST_F(LevelInProgress, TheBarCountsUpAfterTheFlightAndStopsAtTheTarget) {
   Place("R20", 3);
   driver->Wait(2);
   EXPECT_EQ(BarText(), "25/25");
+}
+
+// A board taken up in the midst of its run is as old as its save, and so is the loss that it turns out to be. A saved
+// moment that cannot be true, from before the game was installed or after now, counts as now.
+TEST_F(LevelInProgress, ALossTakenUpIsDatedAtItsSaveWhenThatCanBeTrue) {
+  using namespace std::chrono;
+  // The drop on the middle cell pours, and leaves the board full.
+  const std::string full =
+      Flower("0: {stack: BR}, 1: {stack: Y}, 2: {stack: G}, 4: {stack: G}, 5: {stack: Y}, 6: {stack: B}");
+  const struct {
+    const char* name;
+    /// The moment stored in place of that of the drop, from it; none to keep it.
+    std::optional<milliseconds> from;
+    bool countsAsNow;
+  } moments[] = {
+      {"the drop's own", std::nullopt, false}, {"an hour before, after the install", -hours(1), false},
+      {"before the install", -hours(3), true}, {"decades before", -duration_cast<milliseconds>(years(30)), true},
+      {"after now", hours(1), true},
+  };
+  Play(full);
+  // Installed at the start; two hours later, play goes on.
+  Calendar::Skip(hours(2));
+  for (const auto& moment : moments) {
+    SCOPED_TRACE(moment.name);
+    Play(full);
+    Deal({"R"});
+    Drop(*driver, 0, 3);
+    driver->CrashAndRestart();
+    const Calendar::Instant dropped{milliseconds(std::stoll(Preferences::GetString(Key() + "_moment")))};
+    const Calendar::Instant stored = dropped + moment.from.value_or(milliseconds(0));
+    Preferences::SetString(Key() + "_moment", std::to_string(stored.time_since_epoch().count()));
+    // The lose screen comes some minutes after the drop.
+    Calendar::Skip(minutes(10));
+    const Calendar::Instant takenUp = Calendar::Now();
+    Reenter();
+    driver->Wait(4);
+    ASSERT_TRUE(LevelCacheSupervisor::InLoseProgress());
+    // As text, which orders as the moments do.
+    const auto text = [](Calendar::Instant at) { return fmt::format("{:%FT%T}", floor<seconds>(at)); };
+    if (moment.countsAsNow) {
+      EXPECT_THAT(text(Database::LossTime()),
+                  testing::AllOf(testing::Ge(text(takenUp)), testing::Le(text(Calendar::Now()))));
+    } else {
+      EXPECT_EQ(text(Database::LossTime()), text(stored));
+    }
+    Database::SetPendingLoss(false);
+    Manager().Clear();
+  }
 }
 
 }  // namespace

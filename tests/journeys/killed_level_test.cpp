@@ -1,6 +1,7 @@
 #include <map>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "support/killed_game.h"
@@ -23,6 +24,13 @@ const std::vector<std::string> kFirstStart = {"settle"};
 /// The level played by the bot to its end: level 100 is lost, its lose popup coming up, and level 2 is won, its win
 /// chain beginning.
 const std::vector<std::string> kPlayed = {"settle", "tap PLAY", "settle", "autoplay"};
+
+/// The options that give the player `lives` lives, the next due at 09:10 when some are missing.
+std::vector<std::string> Lives(int lives) {
+  if (lives >= 5) return {};
+  return {"--record", fmt::format(R"(heartData={{"heartCount":{},"targetRecoveryTime":{}}})", lives,
+                                  R"({"years":2027,"months":1,"days":4,"hours":9,"minutes":10})")};
+}
 
 /// Starts at the end of the level that `preset` leads to: its chain beginning, or, when `settled`, its popup in place.
 KillSequence AtTheEnd(std::string name, const std::vector<std::string>& preset, bool settled,
@@ -98,10 +106,9 @@ TEST(KilledLoseScreen, OwesItsLifeOnceAndNoFreeLevel) {
     SCOPED_TRACE(paused ? "paused first" : "not paused");
     TemporaryFolder folder;
     std::vector<std::string> options = kOptions;
-    options.insert(
-        options.end(),
-        {"--record", "level=100", "--record",
-         R"(heartData={"heartCount":1,"targetRecoveryTime":{"years":2027,"months":1,"days":4,"hours":9,"minutes":10}})"});
+    options.insert(options.end(), {"--record", "level=100"});
+    const std::vector<std::string> given = Lives(1);
+    options.insert(options.end(), given.begin(), given.end());
     {
       DrivenGame game(folder.Path(), options);
       for (const std::string& command : kPlayed) game.Run(command);
@@ -149,12 +156,15 @@ TEST(KilledLoseScreen, OwesNoLifeForALossWhileLivesWereUnlimited) {
 }
 
 // A game killed on its lose screen is charged as of the loss, as a game closed there is: after a break of any length it
-// has the same lives, and its next life comes up as early.
+// has the same lives, and its next life comes up as early. With lives missing, the next start counts those that have
+// come back since before it charges the loss, which must not start their time afresh.
 TEST(KilledLoseScreen, ChargesItsLifeAsOfTheLoss) {
-  const auto livesAfter = [](bool killed, const char* next) {
+  const auto livesAfter = [](int lives, bool killed, const char* next) {
     TemporaryFolder folder;
     std::vector<std::string> options = kOptions;
     options.insert(options.end(), {"--record", "level=100"});
+    const std::vector<std::string> given = Lives(lives);
+    options.insert(options.end(), given.begin(), given.end());
     {
       DrivenGame game(folder.Path(), options);
       for (const std::string& command : kPlayed) game.Run(command);
@@ -173,12 +183,14 @@ TEST(KilledLoseScreen, ChargesItsLifeAsOfTheLoss) {
     game.Quit();
     return hearts;
   };
-  // The loss comes half a minute after the start at 09:00.
-  for (const char* next : {"2027-01-04T09:03:00Z", "2027-01-04T09:30:00Z", "2027-01-04T10:00:00Z"}) {
-    SCOPED_TRACE(next);
-    const Json closed = livesAfter(false, next);
-    const Json killed = livesAfter(true, next);
-    EXPECT_EQ(killed, closed);
+  // The loss comes half a minute after the start at 09:00; with lives missing, the next is due at 09:10.
+  for (const int lives : {1, 3, 5}) {
+    for (const char* next : {"2027-01-04T09:03:00Z", "2027-01-04T09:30:00Z", "2027-01-04T10:00:00Z"}) {
+      SCOPED_TRACE(fmt::format("{} lives, started at {}", lives, next));
+      const Json closed = livesAfter(lives, false, next);
+      const Json killed = livesAfter(lives, true, next);
+      EXPECT_EQ(killed, closed);
+    }
   }
 }
 

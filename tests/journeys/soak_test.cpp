@@ -360,8 +360,9 @@ class Ordeal {
     driver.CrashAndRestart();
     Recover();
     Tally twice = Balances();
-    // Only the clock gives lives meanwhile.
-    if (Calendar::Now() >= nextLife) once["lives"] = twice["lives"] = 0;
+    // Only the clock gives lives meanwhile, and only while some are missing: full lives keep the time of the one that
+    // would have come next, which may be long past.
+    if (once["lives"] < HeartData::HeartMaxCount && Calendar::Now() >= nextLife) once["lives"] = twice["lives"] = 0;
     if (once != twice) throw DriveError(fmt::format("a kill after a kill's restart changed {} to {}", once, twice));
   }
 

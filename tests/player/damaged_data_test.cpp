@@ -9,11 +9,15 @@
 #include "engine/device/key_value_store.h"
 #include "engine/device/preferences.h"
 #include "engine/reflect/json.h"
+#include "meta/daily_tasks/task_conditions.h"
+#include "meta/lives/heart_system.h"
 #include "platform/files.h"
 #include "player/database.h"
 #include "player/stored_record.h"
 #include "player/user_data_manager.h"
 #include "support/fixtures.h"
+#include "support/level_fixture.h"
+#include "support/levels.h"
 
 namespace zantrix {
 namespace {
@@ -56,6 +60,8 @@ struct Damage {
   /// What the player is told; null when nothing was lost.
   const char* told;
   Holdings kept;
+  /// What the log names as lost, when the test looks.
+  const char* logged = nullptr;
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
@@ -81,12 +87,20 @@ std::function<void(Driver&)> Edit(std::function<void(Json& progress)> edit) {
   };
 }
 
-/// Replaces the first `from` in the stored text with `to`, keeping its length.
+/// Replaces the first `from` in the stored text with `to`.
 std::function<void(Driver&)> Replace(std::string from, std::string to) {
   return [from, to](Driver&) {
     std::string text = StoredText();
     text.replace(text.find(from), from.size(), to);
     StoreText(text);
+  };
+}
+
+/// Cuts the stored text short just after the first `at`, as a write that stopped there leaves it.
+std::function<void(Driver&)> CutAfter(std::string at) {
+  return [at](Driver&) {
+    const std::string text = StoredText();
+    StoreText(text.substr(0, text.find(at) + at.size()));
   };
 }
 
@@ -122,8 +136,38 @@ const Damage kDamages[] = {
      {},
      nullptr,
      {.hearts = 5}},
-    {"a byte changed so that nothing parses",
-     Replace("\"coin\":", "\"coin\";"),
+    // A text that does not parse whole is read member by member, in every object that it nests.
+    {"a letter in a number", Replace("\"coin\":777", "\"coin\":7u7"), {}, kPartLost, {.coin = 0}, "gameData.coin"},
+    {"NaN for a number", Replace("\"hammer\":5", "\"hammer\":NaN"), {}, kPartLost, {.hammer = 2}},
+    {"Infinity for a number", Replace("\"level\":30", "\"level\":Infinity"), {}, kPartLost, {.level = 1}},
+    {"a number too large for any type", Replace("\"coin\":777", "\"coin\":1e999"), {}, kPartLost, {.coin = 0}},
+    {"a number in hexadecimal", Replace("\"hammer\":5", "\"hammer\":0x10"), {}, kPartLost, {.hammer = 2}},
+    {"a number with two signs",
+     Replace("\"heartCount\":5", "\"heartCount\":--5"),
+     {},
+     kPartLost,
+     {},
+     "gameData.heartData.heartCount"},
+    {"a control byte in a name",
+     Replace("\"playerName\":\"Player", "\"playerName\":\"Pl\x01yer"),
+     {},
+     kPartLost,
+     {},
+     "gameData.profile.playerName"},
+    {"a byte changed after a key", Replace("\"coin\":", "\"coin\";"), {}, kPartLost, {.coin = 0}, "gameData.coin"},
+    {"the game data made an array",
+     [](Driver& driver) {
+       Replace("\"gameData\":{", "\"gameData\":[")(driver);
+       Replace("},\"apkInfo\"", "],\"apkInfo\"")(driver);
+     },
+     {},
+     kPartLost,
+     {}},
+    {"the text cut short in the game data", CutAfter("\"level\":30,"), {}, kPartLost, {.coin = 0, .hammer = 2}},
+    {"the text cut short in a number", CutAfter("\"coin\":7"), {}, kPartLost, {.coin = 0}, "gameData.coin"},
+    {"the text cut short after the game data", CutAfter("\"apkInfo\":{\"app"), {}, kPartLost, {}},
+    {"the text cut short before anything of a record",
+     CutAfter("\"sequence\":"),
      {},
      kAllLost,
      {.level = 1, .coin = 0, .hammer = 2, .hearts = 5}},
@@ -198,6 +242,8 @@ TEST_P(DamagedData, KeepsWhatCanBeReadAndTellsOfTheRest) {
   const int swaps = Database::SwapAmount();
 
   if (damage.inGame) damage.inGame(*driver);
+  const std::string damagedText = StoredText();
+  testing::internal::CaptureStderr();
   if (damage.onDisk) {
     driver.reset();
     damage.onDisk(folder.Path());
@@ -205,12 +251,17 @@ TEST_P(DamagedData, KeepsWhatCanBeReadAndTellsOfTheRest) {
   } else {
     driver->CrashAndRestart();
   }
+  const std::string logged = testing::internal::GetCapturedStderr();
+  if (damage.logged) EXPECT_THAT(logged, testing::HasSubstr(damage.logged));
+  // The next save replaces a text that lost something, so it is kept aside first.
+  if (damage.told == kPartLost) EXPECT_EQ(KeyValueStore::Get(StoredRecord::BackupKey(1)), damagedText);
   const bool inLevel = damage.told == kLevelLost;
   if (inLevel) {
     GoToLevel(*driver, kLevel);
   } else {
-    // Killed as it starts: the loss is found and may be saved over already, but the player has not seen the news.
-    ASSERT_EQ(FindWidget(damage.told ? damage.told : "?"), std::nullopt);
+    // Killed as it starts: the loss is found and may be saved over already, but the player has not seen the news,
+    // which waits on disk for the next start.
+    ASSERT_EQ(KeyValueStore::Get(UserDataManager::keyUntoldLoss).value_or(""), damage.told ? damage.told : "");
     driver->CrashAndRestart();
   }
   EXPECT_EQ(Told(), damage.told ? damage.told : "");
@@ -222,6 +273,50 @@ TEST_P(DamagedData, KeepsWhatCanBeReadAndTellsOfTheRest) {
   if (inLevel) GoToLevel(*driver, kLevel);
   EXPECT_EQ(Told(), "") << "at the second start";
   EXPECT_EQ(Holdings::Now(), damage.kept) << "at the second start";
+}
+
+/// Counts that a damaged record holds at the most that an int does.
+class DamagedCounts : public LevelTest {
+ protected:
+  static constexpr int kMost = std::numeric_limits<int>::max();
+  /// Finished levels, far more than a day has.
+  static constexpr std::size_t kLongStreak = 200'000;
+
+  static std::int64_t StoredLevel() { return UserDataManager::Instance().Record().gameData.level; }
+};
+
+// Play adds to what the record holds, a level at a win, a use at a power-up's, and sums it: no value that a damaged
+// record holds can make that overflow, nor give unlimited lives for ever.
+TEST_F(DamagedCounts, AreBoundedSoThatPlayAddsToThemAndSumsThem) {
+  Start();
+  Edit([](Json& progress) {
+    for (const char* count : {"level", "winCount", "spinCount", "coin", "hammer", "currentStar"})
+      progress[count] = kMost;
+    Json& today = progress["playerDailyTaskData"];
+    today["useItemHammer"] = today["useItemSwap"] = kMost;
+    today["resultStreak"] = std::vector<int>(kLongStreak, kResultWon);
+    progress["heartData"]["startInfHeartTime"] = ToJson(DateTimeData(Calendar::Now()));
+    progress["heartData"]["infHeartTimeMinutes"] = 1e300;
+  })(*driver);
+  driver->CrashAndRestart();
+
+  IHeartSystem& hearts = Service<IHeartSystem>::Impl();
+  EXPECT_TRUE(hearts.IsInfHeart());
+  EXPECT_LT(hearts.EndInfHeartTime(), DateTime(Calendar::Now() + std::chrono::days(366)));
+  EXPECT_LT(PlayerDailyTaskDataManager::GetData().resultStreak.size(), kLongStreak);
+  const auto allUses = FromJson<UseItemCondition>(Json{{"goal", 1}, {"type", "All"}});
+  EXPECT_TRUE(allUses.IsCompleteTask()) << allUses.Progress() << " uses";
+
+  const std::int64_t hammerUses = PlayerDailyTaskDataManager::GetData().useItemHammer;
+  PlayerDailyTaskDataManager::SaveItem(1, ItemType::Hammer);
+  EXPECT_EQ(PlayerDailyTaskDataManager::GetData().useItemHammer, hammerUses + 1);
+
+  const std::int64_t level = StoredLevel();
+  const std::int64_t wins = Database::WinCount();
+  Play(Flower("", "target: 10"), static_cast<int>(level));
+  Place("C10", 3);
+  EXPECT_EQ(StoredLevel(), level + 1);
+  EXPECT_EQ(Database::WinCount(), wins + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedData, testing::ValuesIn(kDamages), [](const auto& row) {

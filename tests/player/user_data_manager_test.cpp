@@ -10,6 +10,7 @@
 #include "engine/device/key_value_store.h"
 #include "engine/device/preferences.h"
 #include "engine/reflect/json.h"
+#include "engine/reflect/types.h"
 #include "framework/resource.h"
 #include "platform/files.h"
 #include "platform/store.h"
@@ -126,6 +127,64 @@ TEST_F(PlayerRecord, WhatIsSavedAsOneIsOneCommitOfRecordAndPreferencesAndAFailur
   EXPECT_EQ(Preferences::GetBytes("level_in_progress"), (Bytes{1, 2}));
   EXPECT_EQ(Preferences::GetInt("fail_count_5"), 1);
   EXPECT_EQ(Preferences::GetInt("plain"), 1);
+}
+
+/// Counts a refresh, and throws as it is enabled, as a hook that meets a fault halfway.
+class ThrowsWhenEnabled : public Component {
+  void OnEnable() override {
+    Database::SetRefreshAmount(9);
+    throw std::runtime_error("thrown on purpose");
+  }
+
+  FIELDS(ThrowsWhenEnabled, (Component))
+};
+
+// A handler that throws halfway through a save, such as one of those that count a win, undoes the whole save, and its
+// throw goes on to the caller of the save. Outside a save it is a fault, and the handlers after it still run.
+TEST_F(PlayerRecord, AHandlerThatThrowsInsideASaveUndoesAllOfIt) {
+  Global<Types>().Add<ThrowsWhenEnabled>();
+  UserDataManager& manager = UserDataManager::Instance();
+  const auto held = [] {
+    return std::vector{Database::Coin(), Database::HammerAmount(), Database::SwapAmount(), Database::RefreshAmount()};
+  };
+  Event<> raised;
+  raised.Subscribe(Owner::App(), [] { Database::SetHammerAmount(7); });
+  raised.Subscribe(Owner::App(), [] {
+    Database::SetSwapAmount(7);
+    throw std::runtime_error("thrown on purpose");
+  });
+  raised.Subscribe(Owner::App(), [] { Database::SetRefreshAmount(7); });
+  const Callback callback(Owner::App(), [] {
+    Database::SetSwapAmount(8);
+    throw DataError("thrown on purpose");
+  });
+  const Ref<Node> asleep = Node::Create("asleep");
+  asleep->SetActive(false);
+  asleep->Add<ThrowsWhenEnabled>();
+  const struct {
+    const char* name;
+    std::function<void()> raise;
+  } throws[] = {
+      {"an event's handler", [&] { raised.Raise(); }},
+      {"a callback", [&] { callback(); }},
+      {"a component's hook", [&] { asleep->SetActive(true); }},
+  };
+  const std::vector<int> before = held();
+  for (const auto& thrown : throws) {
+    SCOPED_TRACE(thrown.name);
+    EXPECT_ANY_THROW(manager.SaveAsOne([&] {
+      Database::SetCoin(before[0] + 10);
+      thrown.raise();
+    }));
+    EXPECT_EQ(Faults::Take(), 0);
+    EXPECT_EQ(held(), before);
+  }
+
+  raised.Raise();
+  EXPECT_EQ(Faults::Take(), 1);
+  EXPECT_EQ(held(), (std::vector{before[0], 7, 7, 7}));
+  driver.CrashAndRestart();
+  EXPECT_EQ(held(), (std::vector{before[0], 7, 7, 7}));
 }
 
 TEST_F(PlayerRecord, WhatEarlierBuildsLeftInThePreferencesIsTakenOverOnce) {

@@ -22,6 +22,10 @@ bool LevelCacheSupervisor::HasSave() { return Preferences::GetBool(kKeyHasSaved)
 
 void LevelCacheSupervisor::SetHasSave(bool value) { Preferences::SetBool(kKeyHasSaved, value); }
 
+bool LevelCacheSupervisor::FlagDamaged() {
+  return Preferences::Has(kKeyHasSaved) && !Preferences::FindInt(kKeyHasSaved);
+}
+
 bool LevelCacheSupervisor::InLoseProgress() { return Database::PendingLoss(); }
 
 void LevelCacheSupervisor::SettleLoss() { SetInLoseProgress(false); }

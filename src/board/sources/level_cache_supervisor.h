@@ -13,6 +13,8 @@ class LevelCacheSupervisor : public Component {
   /// While true, the player may enter the level without a life.
   static bool HasSave();
   static void SetHasSave(bool value);
+  /// The flag holds something that is no number, as a damaged file may leave it. `HasSave` reads it as false.
+  static bool FlagDamaged();
   /// The level is lost, and neither revived, retried nor paid for yet.
   static bool InLoseProgress();
   /// Ends a pending loss: it is revived or paid for. Ending one that is paid for with a life belongs in the same save

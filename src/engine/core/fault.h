@@ -24,9 +24,29 @@ class Faults {
   static int Take();
 };
 
-/// Runs a hook or callback; what it throws becomes a fault.
+/// While one lives on a thread, what a hook or callback throws there is no fault but goes on, through `Guarded` and the
+/// engine's calls of hooks, to the code around: a change that is kept whole or not at all is then undone whole, where a
+/// fault would leave the half that came before the throw to be kept with the rest.
+class WholeOrNothing {
+ public:
+  WholeOrNothing() { ++Depth(); }
+  ~WholeOrNothing() { --Depth(); }
+  WholeOrNothing(const WholeOrNothing&) = delete;
+  WholeOrNothing& operator=(const WholeOrNothing&) = delete;
+
+  static bool UnderWay() { return Depth() > 0; }
+
+ private:
+  static int& Depth() {
+    thread_local int depth = 0;
+    return depth;
+  }
+};
+
+/// Runs a hook or callback; what it throws becomes a fault, unless a `WholeOrNothing` is under way.
 template <class Action>
 void Guarded(Action&& action) {
+  if (WholeOrNothing::UnderWay()) return std::forward<Action>(action)();
   try {
     std::forward<Action>(action)();
   } catch (const DataError& error) {

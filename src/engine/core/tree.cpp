@@ -11,9 +11,10 @@
 namespace engine {
 namespace {
 
-/// Runs a hook; what it throws becomes a fault that names the component.
+/// Runs a hook; what it throws becomes a fault that names the component, unless a `WholeOrNothing` is under way.
 template <class Hook>
 void Call(Component& component, Hook hook) {
+  if (WholeOrNothing::UnderWay()) return std::invoke(hook, component);
   try {
     std::invoke(hook, component);
   } catch (const DataError& error) {

@@ -17,7 +17,7 @@ class KeyValueStore {
   static void Delete(std::string_view key);
   /// The documents and the preferences that `changes` sets and deletes reach the disk when it ends, in one commit: all
   /// of them or none. When `changes` throws, what it changed is undone, in memory and on disk, and the exception goes
-  /// on.
+  /// on. So it does when a hook or callback that `changes` runs throws: that is no fault until it is out of here.
   static void Together(const std::function<void()>& changes);
   /// Whether every document and preference set or deleted so far is on disk.
   static bool Keeps();

@@ -15,9 +15,11 @@ bool Preferences::Has(std::string_view key) { return File().Has(key); }
 void Preferences::Delete(std::string_view key) { File().Delete(key); }
 bool Preferences::LostSome() { return File().LostSome(); }
 
-int Preferences::GetInt(std::string_view key, int fallback) {
+int Preferences::GetInt(std::string_view key, int fallback) { return FindInt(key).value_or(fallback); }
+std::optional<int> Preferences::FindInt(std::string_view key) {
   const auto number = File().Get<std::int64_t>(key);
-  return number && std::in_range<int>(*number) ? static_cast<int>(*number) : fallback;
+  if (!number || !std::in_range<int>(*number)) return std::nullopt;
+  return static_cast<int>(*number);
 }
 void Preferences::SetInt(std::string_view key, int value) { File().Set(key, std::int64_t{value}); }
 

@@ -22,6 +22,8 @@ class Preferences {
   static bool LostSome();
 
   static int GetInt(std::string_view key, int fallback = 0);
+  /// Empty when the key holds no integer, or one out of range.
+  static std::optional<int> FindInt(std::string_view key);
   static void SetInt(std::string_view key, int value);
   /// A flag is an integer that is not 0.
   static bool GetBool(std::string_view key, bool fallback = false);

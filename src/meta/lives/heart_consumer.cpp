@@ -17,9 +17,9 @@ void LossHeart(DateTime at) {
   hearts.OnUpdateData();
 }
 
-/// A loss is dated when it is made: its life comes back a span after it, however long the lose screen stays up, and
-/// whether the game is left, closed or killed there. A loss found only as a killed game's board is taken up is dated
-/// as of the drop that made it.
+/// A loss is dated when it is made: its life is charged as of then, however long the lose screen stays up, and whether
+/// the game is left, closed or killed there. A loss found only as a killed game's board is taken up is dated as of the
+/// drop that made it.
 void DateLoss() {
   Database::SetFreeLoss(Service<IHeartSystem>::Impl().IsInfHeart());
   const Ref<LevelManager> level = LevelManager::Instance();

@@ -62,7 +62,10 @@ int HeartDataManager::GetRecoveryCount(DateTime now) {
   }
   if (now < target) return 0;
 
-  const std::int64_t count = (now - target) / kRecoverySpan + 1;
+  // No more come back than are missing, and the time moves on past the one that fills the lives and no further: a
+  // loss charged later as of an earlier moment tells by it whether they were full then.
+  const std::int64_t missing = HeartData::HeartMaxCount - HeartCount();
+  const std::int64_t count = std::min((now - target) / kRecoverySpan + 1, missing);
   Data().targetRecoveryTime = DateTimeData(target + count * kRecoverySpan);
   return static_cast<int>(count);
 }
@@ -95,11 +98,20 @@ void HeartDataManager::LossHeart(std::string_view where, std::string_view itemId
 
 void HeartDataManager::LossHeartAt(int count, DateTime at) {
   if (IsInfHeart()) return;
+  const DateTime now = Calendar::Now();
   // A moment after now is a clock put back since.
-  at = std::min(at, Calendar::Now());
-  // The lives that had come back by then count first, and with them whether the clock starts anew.
-  RecoveryHeart(GetRecoveryCount(at));
-  if (IsMaxHeart()) Data().targetRecoveryTime = DateTimeData(at + kRecoverySpan);
+  at = std::min(at, now);
+  // The lives are counted up to now first, as a refresh since the loss, by a pill or a start, may have counted them
+  // already; a clock put back is judged against now. While some were missing at the loss, taking one then would have
+  // moved none of the times at which the others came back, so the time of the next one stands.
+  RecoveryHeart(GetRecoveryCount(now));
+  if (IsMaxHeart()) {
+    // Full now, the time is a span after the life that filled them, and never more than a span away. Were they full
+    // at the loss already, the next life comes a span after the loss; did they fill only after it, the loss leaves them
+    // one short from then on, and the next comes a span after the one that filled them.
+    Data().targetRecoveryTime =
+        DateTimeData(std::max(std::min(TargetRecoveryTime(), now + kRecoverySpan), at + kRecoverySpan));
+  }
   Data().heartCount = std::max(HeartCount() - count, 0);
   Save();
 }

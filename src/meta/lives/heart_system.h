@@ -51,8 +51,9 @@ class IHeartSystem : public IUpdateData {
   // The forms with a source write a resource log, also when the count did not change.
   virtual void LossHeart(int count) = 0;
   virtual void LossHeart(std::string_view where, std::string_view itemId, int count) = 0;
-  /// Takes lives as of an earlier moment, such as a loss that is charged only later: the lives that had come back by
-  /// then count first, and the next one comes back a span after it.
+  /// Takes lives as of an earlier moment, such as a loss that is charged only later, and leaves what taking them then
+  /// would have left, whatever refreshed the lives in between: the lives that have come back since still count, and the
+  /// next one comes back when it would have, a span after the loss if that found the lives full.
   virtual void LossHeart(std::string_view where, std::string_view itemId, int count, DateTime at) = 0;
   virtual void RecoveryMaxHeart() = 0;
   virtual void RecoveryHeart(int count) = 0;
@@ -90,7 +91,8 @@ class HeartDataManager : public IHeartSystem {
   void RemoveAllRegister() override { OnDataChange.Clear(); }
 
  private:
-  /// How many lives have come back by `now`. Moves the recovery time past them, and leaves saving them to the caller.
+  /// How many of the missing lives have come back by `now`. Moves the recovery time past them, which leaves it, once
+  /// they are full, a span after the one that filled them. Leaves saving them to the caller.
   int GetRecoveryCount(DateTime now);
   void LossHeartAt(int count, DateTime at);
 

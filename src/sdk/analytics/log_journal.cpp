@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/disk_faults.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -23,8 +24,19 @@ std::optional<std::int64_t> NumberOf(std::string_view text) {
   return number;
 }
 
+void AppendAdded(std::string& lines, std::int64_t number, std::string_view text) {
+  lines += '+';
+  lines += std::to_string(number);
+  lines += ' ';
+  lines += text;
+  lines += '\n';
+}
+
 std::string AddedLine(std::int64_t number, const std::string& text) {
-  return "+" + std::to_string(number) + " " + text + "\n";
+  std::string line;
+  line.reserve(text.size() + 24);
+  AppendAdded(line, number, text);
+  return line;
 }
 
 }  // namespace
@@ -69,6 +81,7 @@ LogJournal::Contents LogJournal::Read() const {
 
 bool LogJournal::Begin(const std::vector<std::string>& texts, std::optional<std::int64_t> fingerprint) {
   const std::lock_guard lock(mutex);
+  begun = true;
   waiting.clear();
   for (next = 0; next < static_cast<std::int64_t>(texts.size()); ++next) waiting.emplace(next, texts[next]);
   takenUp = fingerprint;
@@ -95,29 +108,41 @@ void LogJournal::Remove(const std::vector<std::int64_t>& numbers) {
   if (appended > kRewriteAfter) Rewrite(platform::Files::Flush::Later);
 }
 
+void LogJournal::CatchUp() {
+  const std::lock_guard lock(mutex);
+  if (begun && descriptor < 0) Rewrite(platform::Files::Flush::Later);
+}
+
 std::size_t LogJournal::Kept() const {
   const std::lock_guard lock(mutex);
   return waiting.size();
 }
 
 void LogJournal::Append(const std::string& lines) {
-  if (descriptor < 0) return;
+  // Since a write failed, the file lacks lines or ends in one cut short, which would join the next: only a write
+  // afresh with all that waits, these lines among it, makes it whole again.
+  if (descriptor < 0) {
+    if (begun) Rewrite(platform::Files::Flush::Later);
+    return;
+  }
   // One write, so that a kill keeps the lines whole; only a power cut can cut the last short.
-  const ssize_t written = write(descriptor, lines.data(), lines.size());
+  const ssize_t written = platform::DiskFaults::Write(descriptor, lines.data(), lines.size());
   if (written == static_cast<ssize_t>(lines.size())) {
     appended += lines.size();
     return;
   }
   ReportTrouble(written < 0 ? std::strerror(errno) : "the disk is full");
-  // A line cut short is read as damage, and the next write afresh holds what this one lacks.
   close(descriptor);
   descriptor = -1;
 }
 
 bool LogJournal::Rewrite(platform::Files::Flush flush) {
   std::string contents;
+  std::size_t size = 24;
+  for (const auto& [number, text] : waiting) size += text.size() + 24;
+  contents.reserve(size);
   if (takenUp) contents += "*" + std::to_string(*takenUp) + "\n";
-  for (const auto& [number, text] : waiting) contents += AddedLine(number, text);
+  for (const auto& [number, text] : waiting) AppendAdded(contents, number, text);
   if (descriptor >= 0) close(descriptor);
   descriptor = -1;
   appended = 0;
@@ -126,13 +151,17 @@ bool LogJournal::Rewrite(platform::Files::Flush flush) {
     return false;
   }
   descriptor = open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  if (descriptor < 0) ReportTrouble(std::strerror(errno));
+  if (descriptor < 0) {
+    ReportTrouble(std::strerror(errno));
+  } else if (std::exchange(troubleReported, false)) {
+    platform::Log::Info("The waiting analytics logs are kept in {} again", file.string());
+  }
   return true;
 }
 
 void LogJournal::ReportTrouble(const std::string& reason) {
   if (std::exchange(troubleReported, true)) return;
-  platform::Log::Error("Cannot keep the waiting analytics logs in {} ({}): they wait in memory for this run",
+  platform::Log::Error("Cannot keep the waiting analytics logs in {} ({}): they wait in memory until it can be written",
                        file.string(), reason);
 }
 

@@ -14,8 +14,9 @@ namespace varnok {
 
 /// The waiting analytics logs on disk, as lines appended to one file: a log as it is queued, "+N" and its JSON, and
 /// the numbers of the logs that are done with, "-N". An append costs one write and no wait for the disk, and a kill
-/// leaves every line that was written. The start reads every line that it can and writes the file afresh. Safe on any
-/// thread.
+/// leaves every line that was written. The start reads every line that it can and writes the file afresh. After a
+/// write that fails, as on a full disk, the next change writes the file afresh with all that waits, and appending goes
+/// on once that has worked. Safe on any thread.
 class LogJournal {
  public:
   /// What the file held at the start.
@@ -40,6 +41,9 @@ class LogJournal {
   /// Returns the log's number.
   std::int64_t Add(const std::string& text);
   void Remove(const std::vector<std::int64_t>& numbers);
+  /// Writes the file afresh with all that waits if a write has failed since it was last whole, for the moments when
+  /// nothing is queued or delivered: a flush and the game's stop.
+  void CatchUp();
   /// How many logs wait in the file.
   std::size_t Kept() const;
 
@@ -57,7 +61,11 @@ class LogJournal {
   std::int64_t next = 0;
   /// Bytes appended since the file was last written afresh.
   std::size_t appended = 0;
+  /// Open for appending while the file holds all that waits; -1 after a write that failed.
   int descriptor = -1;
+  /// From `Begin` on, since the file that a journal finds is only to be read until then.
+  bool begun = false;
+  /// Since a failure, until the file is whole again.
   bool troubleReported = false;
 };
 

@@ -44,7 +44,11 @@ LogSendService::LogSendService() : file(VFile::PersistentDataPath() / kLogsFile)
 
 void LogSendService::Start() {
   std::make_shared<RepeatAction>([this] { FlushQueue(); }, kFlushPeriod)->Schedule();
-  VGameObj::OnGameStop.Subscribe(engine::Owner::App(), [this] { stopped = true; });
+  // A stopped game is often killed soon after, so a journal that a full disk cut short is mended then if it can be.
+  VGameObj::OnGameStop.Subscribe(engine::Owner::App(), [this] {
+    stopped = true;
+    file.CatchUp();
+  });
   VGameObj::OnGameContinue.Subscribe(engine::Owner::App(), [this] { stopped = false; });
 }
 
@@ -62,6 +66,8 @@ LogSendService::Wrappers LogSendService::Waiting() const {
 }
 
 void LogSendService::FlushQueue() {
+  // Though nothing else is queued or delivered, what a full disk kept from the journal reaches it once there is room.
+  file.CatchUp();
   if (stopped) return;
   Entries batch;
   for (int failures = 0; failures < kMaxFailuresInARow;) {

@@ -38,7 +38,8 @@ class LogSendService : public VSingleton<LogSendService> {
   std::size_t Kept() const { return file.Kept(); }
 
   /// Posts what waits, blocking its thread. What fails goes back to the queue. Posts nothing while the game is
-  /// stopped: a stopped game is often killed soon after, and a post that a kill cuts short is posted again.
+  /// stopped: a stopped game is often killed soon after, and a post that a kill cuts short is posted again. Stopped or
+  /// not, first writes the journal whole if a write to it has failed since it last was.
   void FlushQueue();
 
  private:

@@ -49,8 +49,12 @@ void InAppData::Update(double amount) {
 }
 
 void VPlayerInfoRepo::Init() {
+  const bool first = !Pool().HasKey(kFirstLoginMillisKey);
   FirstLogInDateTime();
   FirstLogInMillis();
+  // The game takes a moment saved before the install for damage, so the install must not move to a later start when
+  // the first is killed before it stops.
+  if (first) Pool().SaveData();
 }
 
 DateTime VPlayerInfoRepo::FirstLogInDateTime() { return Pool().GetOrSet(kFirstLoginDateKey, DateTime::Now()); }

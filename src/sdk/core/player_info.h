@@ -24,7 +24,7 @@ struct InAppData {
 /// What the SDK knows about the player, kept in the data pool. Safe on any thread.
 class VPlayerInfoRepo {
  public:
-  /// Records the first start, if this is it.
+  /// Records the first start, if this is it, in the file at once.
   static void Init();
 
   static DateTime FirstLogInDateTime();

@@ -142,6 +142,11 @@ std::string Owner(const Node& node) {
   return node.Name();
 }
 
+/// The share of a free cell's marks that may be covered with the cell still in sight: the player tells a free cell by
+/// the most of its face, so that a cell with half of it hidden looks taken. A sign must be read whole, so none of its
+/// marks may be covered.
+constexpr double kFaceThatMayHide = 0.5;
+
 /// The cells out of sight, with more of their marks covered than they may have, and what covers each mark.
 std::vector<std::string> HiddenCells() {
   const BoardEntity& board = *LevelManager::CurrentBoard();
@@ -167,7 +172,9 @@ std::vector<std::string> HiddenCells() {
       ++covered;
       covers.insert(Owner(*cover->node));
     }
-    if (covered > ClearSight::MayHide(*cell, marks.size())) {
+    const bool inSight =
+        marks.empty() || (lockable ? covered == 0 : covered < kFaceThatMayHide * static_cast<double>(marks.size()));
+    if (!inSight) {
       hidden.push_back(fmt::format("cell {}: {} of {} behind {}", cell->TileIndex(), covered, marks.size(),
                                    fmt::join(covers, ", ")));
     }

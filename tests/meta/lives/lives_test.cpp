@@ -1,3 +1,5 @@
+#include <fmt/chrono.h>
+
 #include "drive/gestures.h"
 #include "drive/widgets.h"
 #include "framework/popups/popup.h"
@@ -38,12 +40,13 @@ class Lives : public SceneTest {
   }
 };
 
+// Once they are full, the time stays a quarter of an hour after the one that filled them.
 TEST_F(Lives, ComeBackEveryQuarterOfAnHour) {
   const struct {
     TimeSpan away;
     int lives;
     TimeSpan next;
-  } kCases[] = {{15min - 1s, 0, 15min}, {15min, 1, 30min}, {30min, 2, 45min}, {52min, 3, 60min}, {3h, 5, 195min}};
+  } kCases[] = {{15min - 1s, 0, 15min}, {15min, 1, 30min}, {30min, 2, 45min}, {52min, 3, 60min}, {3h, 5, 90min}};
   for (const auto& [away, lives, next] : kCases) {
     const DateTime lost = Calendar::Now();
     Hearts().RecoveryMaxHeart();
@@ -72,6 +75,114 @@ TEST_F(Lives, ALossCountsFirstTheLivesThatCameBackMeanwhile) {
   EXPECT_EQ(Hearts().TargetRecoveryTime(), Calendar::Now() + 15min);
   Hearts().RefreshData();
   EXPECT_EQ(Hearts().HeartCount(), 4);
+}
+
+// A loss charged late, as the lose screen is left or as a killed game starts again, leaves what it would have left had
+// it been charged at its moment, however often and whenever the lives were refreshed in between.
+TEST_F(Lives, ALossChargedLateLeavesWhatItWouldHaveLeftOnTime) {
+  using Minutes = std::chrono::minutes;
+  const auto hearts = [] {
+    return fmt::format("{} lives, the next at {:%H:%M:%S}", Hearts().HeartCount(),
+                       std::chrono::floor<std::chrono::seconds>(Hearts().TargetRecoveryTime()));
+  };
+  for (const int lives : {1, 3, 4, 5}) {
+    for (const Minutes due : {1min, 10min, 15min}) {
+      for (const Minutes wait : {0min, 9min, 10min, 11min, 16min, 20min, 25min, 31min, 45min, 60min, 120min}) {
+        for (const Minutes every : {0min, 1min, 7min}) {
+          SCOPED_TRACE(fmt::format("{} lives, the next due in {}, charged after {}, refreshed every {}", lives, due,
+                                   wait, every));
+          const DateTime lost = Calendar::Now();
+          const auto start = [&] {
+            // Full lives keep the time that they had when the last of them came back.
+            Database::SetHeartData({.targetRecoveryTime = DateTimeData(lost + due), .heartCount = lives});
+          };
+          start();
+          Hearts().LossHeart("ingame", "lose_game", 1, lost);
+          Calendar::Skip(wait);
+          Hearts().RefreshData();
+          const auto onTime = hearts();
+
+          Calendar::Skip(-wait);
+          start();
+          for (Minutes passed{}; every > 0min && passed + every <= wait; passed += every) {
+            Calendar::Skip(every);
+            Hearts().RefreshData();
+          }
+          Calendar::Skip(lost + wait - Calendar::Now());
+          Hearts().LossHeart("ingame", "lose_game", 1, lost);
+          Hearts().RefreshData();
+          EXPECT_EQ(hearts(), onTime);
+          Calendar::Skip(-wait);
+        }
+      }
+    }
+  }
+}
+
+// The pill on the lose screen had counted the life due at 10 minutes; the loss half a minute after the start is
+// charged 20 minutes later.
+TEST_F(Lives, ALossChargedLateKeepsTheTimeOfTheLivesThatCameBackMeanwhile) {
+  Database::SetHeartData({.targetRecoveryTime = DateTimeData(kTestStart + 10min), .heartCount = 3});
+  const DateTime lost = kTestStart + 30s;
+  Calendar::Skip(20min);
+  EXPECT_FALSE(Hearts().RefreshData());
+  EXPECT_EQ(Hearts().HeartCount(), 4);
+  Hearts().LossHeart("ingame", "lose_game", 1, lost);
+  EXPECT_EQ(Hearts().HeartCount(), 3);
+  EXPECT_EQ(Hearts().TargetRecoveryTime(), kTestStart + 25min);
+  Hearts().RefreshData();
+  EXPECT_EQ(Hearts().HeartCount(), 3);
+}
+
+// Lives that filled after the loss are one short from then on; lives full at the loss count the next from the loss.
+TEST_F(Lives, ALossChargedLateOnFullLivesCountsFromTheLaterOfTheLossAndTheFill) {
+  Database::SetHeartData({.targetRecoveryTime = DateTimeData(kTestStart + 10min), .heartCount = 4});
+  Calendar::Skip(12min);
+  Hearts().RefreshData();
+  Hearts().LossHeart("ingame", "lose_game", 1, kTestStart);
+  EXPECT_EQ(Hearts().HeartCount(), 4);
+  EXPECT_EQ(Hearts().TargetRecoveryTime(), kTestStart + 25min);
+
+  Calendar::Skip(20min);
+  Hearts().RefreshData();
+  Hearts().LossHeart("ingame", "lose_game", 1, Calendar::Now() - 5min);
+  EXPECT_EQ(Hearts().HeartCount(), 4);
+  EXPECT_EQ(Hearts().TargetRecoveryTime(), Calendar::Now() + 10min);
+}
+
+// Full lives whose last one came back just before the clock was put back a day still wait no more than a quarter of an
+// hour after a loss, charged late or not.
+TEST_F(Lives, AClockPutBackOnFullLivesWaitsNoLongerThanOneQuarter) {
+  for (const TimeSpan late : {TimeSpan{}, TimeSpan{5min}}) {
+    Database::SetHeartData({.targetRecoveryTime = DateTimeData(Calendar::Now() + 5min), .heartCount = 4});
+    Calendar::Skip(5min);
+    Hearts().RefreshData();
+    ASSERT_TRUE(Hearts().IsMaxHeart());
+    Calendar::Skip(-24h);
+    Hearts().LossHeart("ingame", "lose_game", 1, Calendar::Now() - late);
+    EXPECT_EQ(Hearts().HeartCount(), 4);
+    EXPECT_EQ(Hearts().TargetRecoveryTime(), Calendar::Now() + 15min);
+  }
+}
+
+// A loss charged late after the clock was put back: the moment of the loss, now still to come, counts as now, and the
+// next life is no more than a quarter of an hour away.
+TEST_F(Lives, ALossChargedLateAfterAClockPutBackWaitsNoLongerThanOneQuarter) {
+  Database::SetHeartData({.targetRecoveryTime = DateTimeData(kTestStart + 10min), .heartCount = 3});
+  Calendar::Skip(-24h);
+  Hearts().LossHeart("ingame", "lose_game", 1, kTestStart);
+  EXPECT_EQ(Hearts().HeartCount(), 2);
+  EXPECT_EQ(Hearts().TargetRecoveryTime(), Calendar::Now() + 15min);
+}
+
+// A loss charged while lives are unlimited costs nothing, whenever it was made.
+TEST_F(Lives, ALossChargedLateWhileLivesAreUnlimitedCostsNothing) {
+  Hearts().LossHeart(2);
+  Calendar::Skip(5min);
+  Hearts().RewardInfHeartTime(15);
+  Hearts().LossHeart("ingame", "lose_game", 1, kTestStart);
+  EXPECT_TRUE(Hearts().IsInfHeart());
+  EXPECT_EQ(Hearts().HeartCount(), 5);
 }
 
 TEST_F(Lives, AClockPutBackLengthensNoUnlimitedPeriod) {

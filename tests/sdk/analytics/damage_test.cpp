@@ -10,7 +10,7 @@ namespace varnok {
 namespace {
 
 using namespace zantrix;
-using testing::HasSubstr, testing::Not;
+using testing::AnyOf, testing::HasSubstr, testing::Not;
 
 std::string WrapperText(std::string_view event) {
   return JsonUtil::ToJson(std::shared_ptr<LogWrapper>(std::make_shared<DataWrapper>("{}", 1, std::string(event))));
@@ -49,7 +49,7 @@ struct Damage {
   std::string install, config;
   int sessions;
   std::vector<std::string> waiting;
-  /// What the log says of it.
+  /// What the log says of it; empty when it tells of no damage.
   std::string told;
 };
 
@@ -124,7 +124,11 @@ TEST(DamagedSdkData, KeepsEveryEntryAndValueThatReads) {
     EXPECT_EQ(pool.GetOrDefault<engine::Json>("config", "-").dump(), damage.config.empty() ? "\"-\"" : damage.config);
     EXPECT_EQ(pool.GetOrDefault("sessions", 0), damage.sessions);
     EXPECT_EQ(WaitingEvents(), damage.waiting);
-    EXPECT_THAT(told, HasSubstr(damage.told));
+    if (damage.told.empty()) {
+      EXPECT_THAT(told, Not(AnyOf(HasSubstr("damaged"), HasSubstr("could not be read"))));
+    } else {
+      EXPECT_THAT(told, HasSubstr(damage.told));
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include <numeric>
 #include <thread>
 
+#include "platform/disk_faults.h"
 #include "sdk/ads/mediation/banner_log_statistic.h"
 #include "sdk/analytics/held_service.h"
 #include "sdk/analytics/log_send_service.h"
@@ -181,6 +182,31 @@ TEST_F(ThreadedAnalytics, NothingIsPostedDuringAStopSoThatAKillThenSendsNothingT
   std::vector<int> levels;
   for (const Json& wrapper : Arrived(kProperty)) levels.push_back(DataOf(wrapper).at("currentLevel"));
   EXPECT_THAT(levels, testing::UnorderedElementsAre(0, 1, 2, 3));
+}
+
+// A full disk leaves the journal short of a log that was queued and of the delivery of one queued before. Once the
+// disk has room, the next log writes the journal whole, so that a kill then neither loses that log nor posts the
+// delivered ones again.
+TEST_F(ThreadedAnalytics, AJournalThatAFullDiskCutShortIsWrittenWholeOnceThereIsRoom) {
+  Start();
+  // The flush that the start makes at once is over, and the next is 15 s of the game's time away.
+  AwaitInRealTime(
+      *driver, [] { return false; }, 0.5);
+  Statforge::PropertyLog(0, "queued", "before the disk fills", 0);
+  testing::internal::CaptureStderr();
+  platform::DiskFaults::SetFull(true);
+  Statforge::PropertyLog(1, "queued", "on a full disk", 0);
+  LogSendService::Instance().FlushQueue();
+  platform::DiskFaults::SetFull(false);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot keep the waiting analytics logs"));
+  Statforge::PropertyLog(2, "queued", "once there is room", 0);
+
+  driver->CrashAndRestart();
+  ASSERT_TRUE(Await([&] { return Arrived(kProperty).size() >= 3 && LogSendService::Instance().Kept() == 0; }));
+  driver->Wait(40);
+  std::vector<int> levels;
+  for (const Json& wrapper : Arrived(kProperty)) levels.push_back(DataOf(wrapper).at("currentLevel"));
+  EXPECT_THAT(levels, testing::UnorderedElementsAre(0, 1, 2));
 }
 
 /// The game's analytics go to a service whose answers a test can hold.

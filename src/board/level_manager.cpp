@@ -55,9 +55,8 @@ void LevelManager::OnCreate() {
 }
 
 void LevelManager::OnPause(bool paused) {
-  if (!paused) return;
-  SaveAtRest();
-  KeyValueStore::FoldJournal();
+  // The engine folds the journal once every component has heard of the pause.
+  if (paused) SaveAtRest();
 }
 
 void LevelManager::SaveAtRest() {

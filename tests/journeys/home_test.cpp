@@ -4,6 +4,7 @@
 #include "drive/widgets.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/screen.h"
+#include "engine/device/key_value_store.h"
 #include "engine/ui/input.h"
 #include "framework/audio/sound.h"
 #include "framework/audio/vibration.h"
@@ -13,6 +14,8 @@
 #include "meta/home/pages.h"
 #include "meta/lives/heart_system.h"
 #include "meta/settings/toggles.h"
+#include "platform/disk_faults.h"
+#include "player/database.h"
 #include "support/fixtures.h"
 
 namespace zantrix {
@@ -27,6 +30,22 @@ class Home : public GameTest {
     return PopUp::Get<Page>()->GetNode().Find("Panel")->AnchoredPosition().x;
   }
 };
+
+// A pause writes what a full disk held back once it has room again, on the home screen too, where no level is loaded.
+TEST_F(Home, APauseWritesWhatAFullDiskHeldBack) {
+  Start();
+  testing::internal::CaptureStderr();
+  platform::DiskFaults::SetFull(true);
+  Database::SetCoin(1500);
+  platform::DiskFaults::SetFull(false);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Cannot save"));
+  EXPECT_FALSE(KeyValueStore::Keeps());
+
+  driver->Pause();
+  EXPECT_TRUE(KeyValueStore::Keeps());
+  driver->CrashAndRestart();
+  EXPECT_EQ(Database::Coin(), 1500);
+}
 
 TEST_F(Home, PlayEntersTheCurrentLevelOnceThroughTheOverlay) {
   Start();

@@ -5,7 +5,9 @@
 #include "drive/videos.h"
 #include "drive/widgets.h"
 #include "engine/core/scenes.h"
+#include "engine/device/data_folder.h"
 #include "engine/device/device.h"
+#include "engine/device/key_value_store.h"
 #include "engine/device/preferences.h"
 #include "engine/device/vendor.h"
 #include "framework/popups/popup.h"
@@ -15,7 +17,9 @@
 #include "level/start/start_level_event.h"
 #include "meta/daily_tasks/task_conditions.h"
 #include "meta/lives/heart_system.h"
+#include "platform/store.h"
 #include "player/database.h"
+#include "player/user_data_manager.h"
 #include "sandbox/sandbox_app_analytics.h"
 #include "sandbox/sandbox_attribution.h"
 #include "support/analytics.h"
@@ -130,6 +134,27 @@ TEST_F(LevelEnd, AWinIsSavedWhole) {
                     ASSERT_EQ(results.size(), streak + 1);
                     EXPECT_EQ(results.back(), kResultWon);
                   });
+}
+
+// NEXT and RETRY load their level within the save that ends the level before it: the journal is folded once that save
+// has committed, so that the file alone holds the record as the level loaded, and a player who goes on from level to
+// level never meets the fold in play.
+TEST_F(LevelEnd, NextAndRetryFoldTheJournalAsTheLevelLoads) {
+  const auto fileAloneHoldsTheRecord = [] {
+    const TemporaryFolder copy;
+    std::filesystem::copy_file(DataFolder::Path() / "store.db", copy.Path() / "store.db");
+    return platform::Store(copy.Path() / "store.db").Get<std::string>(UserDataManager::keyClientData) ==
+           KeyValueStore::Get(UserDataManager::keyClientData);
+  };
+  Win();
+  TapBoth("Next", "Next");
+  ASSERT_EQ(Manager().CurrentLevelIndex(), 3);
+  EXPECT_TRUE(fileAloneHoldsTheRecord()) << "NEXT";
+
+  Lose();
+  TapAndSettle("Retry");
+  ASSERT_EQ(Manager().CurrentLevelIndex(), 2);
+  EXPECT_TRUE(fileAloneHoldsTheRecord()) << "RETRY";
 }
 
 TEST_F(LevelEnd, NextNeedNotWaitForTheCoinsToLand) {

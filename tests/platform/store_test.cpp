@@ -4,13 +4,17 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "drive/temporary_folder.h"
+#include "platform/disk_faults.h"
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace platform {
 namespace {
@@ -85,6 +89,51 @@ TEST_F(StoreFile, FoldsItsJournalIntoItWhenToldOrOnceTheJournalIsLarge) {
   }
   EXPECT_GT(largest, 1u << 20) << "folded at every commit";
   EXPECT_LT(largest, 20u << 20) << "never folded";
+}
+
+// A level loads within the save that ends the level before it: the fold that it asks for comes once that save has
+// committed. A fold that fails then only slows the commits: it says so, and leaves the store to report a failed save.
+TEST_F(StoreFile, AFoldAskedForWithinChangesMadeTogetherComesOnceTheyCommit) {
+  Store store(file);
+  const fs::path copy = folder.Path() / "copy.db";
+  const auto fileAloneHolds = [&](std::string_view key) {
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+    return Store(copy).Has(key);
+  };
+  store.Together([&] {
+    store.Set("level", std::int64_t{2});
+    store.FoldJournal();
+    EXPECT_FALSE(Store(file).Has("level"));
+  });
+  EXPECT_TRUE(fileAloneHolds("level"));
+
+  // The file is left long, its last pages free, so that the fold writes them where a short limit on the size of a
+  // file refuses them and the journal is not refused.
+  store.Set("first", std::string(300'000, 'x'));
+  store.Set("last", std::string(300'000, 'x'));
+  store.Delete("last");
+  store.FoldJournal();
+  rlimit room{};
+  getrlimit(RLIMIT_FSIZE, &room);
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit tight{.rlim_cur = 100'000, .rlim_max = room.rlim_max};
+  const bool verbose = Log::Verbose();
+  Log::SetVerbose(true);
+  const std::string log = LogOf([&] {
+    setrlimit(RLIMIT_FSIZE, &tight);
+    store.Together([&] {
+      store.Set("short", std::string(20'000, 'y'));
+      store.FoldJournal();
+    });
+    setrlimit(RLIMIT_FSIZE, &room);
+  });
+  Log::SetVerbose(verbose);
+  EXPECT_THAT(log, OneLineWith("Cannot fold"));
+  EXPECT_THAT(log, testing::Not(HasSubstr("Cannot save")));
+  EXPECT_TRUE(store.Keeps());
+  EXPECT_TRUE(Store(file).Has("short"));
+  store.FoldJournal();
+  EXPECT_TRUE(fileAloneHolds("short")) << "the next fold tries again";
 }
 
 TEST_F(StoreFile, ChangesMadeTogetherAreWrittenAllOrNone) {
@@ -246,8 +295,10 @@ class FolderOfTwoFiles : public StoreFile {
   bool KilledAtCommit(long count) {
     const pid_t child = fork();
     if (child == 0) {
-      Store::WatchCommits([&](long seen) {
-        if (seen == count) raise(SIGKILL);
+      // Counted from the child's start, whatever the tests before this one committed.
+      long seen = 0;
+      Store::WatchCommits([&](long) {
+        if (++seen == count) raise(SIGKILL);
       });
       { Store store(documents, tables); }
       _exit(0);
@@ -301,6 +352,66 @@ TEST_F(FolderOfTwoFiles, KeepsWhatCanBeReadOfADamagedFileThoughKilledAtAnyCommit
     });
     EXPECT_EQ(LogOf([&] { ExpectAllThere(Store(documents, tables)); }), "");
     EXPECT_FALSE(fs::exists(preferences));
+  }
+}
+
+// An older file that another copy of the game holds cannot be read yet: it stays, and is moved in whole by the first
+// commit that finds it free, while what the game changes meanwhile is held. What could be read of it meanwhile gives
+// way to what it holds.
+TEST_F(FolderOfTwoFiles, AnOlderFileThatCannotBeReadYetStaysUntilItIsMovedInWhole) {
+  WriteFolder();
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(preferences.c_str(), &holder), SQLITE_OK);
+  // The file itself keeps the first board, and the journal, which cannot be read while the file is held, the second.
+  const char* hold =
+      "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA locking_mode = EXCLUSIVE;"
+      "UPDATE entries SET value = 'second board' WHERE key = 'key_config_20_app_1.0_level_30'";
+  ASSERT_EQ(sqlite3_exec(holder, hold, nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    std::optional<Store> store;
+    const std::string log = LogOf([&] {
+      store.emplace(documents, tables);
+      store->In(1).Set("new", "setting"s);
+    });
+    EXPECT_THAT(log, OneLineWith("Cannot save"));
+    EXPECT_TRUE(fs::exists(preferences));
+    EXPECT_FALSE(store->Keeps());
+    EXPECT_EQ(store->In(0).Get<std::string>("keyClientData"), "{\"level\": 30}");
+
+    sqlite3_close(holder);
+    store->FoldJournal();
+    EXPECT_TRUE(store->Keeps());
+    EXPECT_FALSE(fs::exists(preferences));
+  }
+  const Store store(documents, tables);
+  EXPECT_EQ(store.In(0).Get<std::string>("keyClientData"), "{\"level\": 30}");
+  EXPECT_EQ(store.In(1).Get<std::string>("has_saved_level"), "1");
+  EXPECT_EQ(store.In(1).Get<std::string>("key_config_20_app_1.0_level_30"), "second board");
+  EXPECT_EQ(store.In(1).Get<std::string>("new"), "setting");
+  EXPECT_FALSE(store.In(1).LostSome());
+}
+
+// Whether the older file was damaged is known at every later start, so that a kill between the move's commit and the
+// renames that set the file aside never has it removed.
+TEST_F(FolderOfTwoFiles, ADamagedOlderFileIsSetAsideThoughKilledAfterItsMoveCommitted) {
+  WriteFolder(preferences);
+  const std::string damaged = preferences.string() + ".damaged";
+  LogOf([&] { const Store store(documents, tables); });
+  ASSERT_TRUE(fs::exists(damaged));
+  const std::string contents = *Files::Read(damaged);
+  // As a kill leaves the folder before the renames, and between them.
+  for (const bool journalMoved : {false, true}) {
+    SCOPED_TRACE(journalMoved);
+    if (journalMoved) {
+      Files::Replace(preferences.string() + "-wal", "journal");
+    } else {
+      fs::rename(damaged, preferences);
+    }
+    EXPECT_EQ(LogOf([&] { ExpectAllThere(Store(documents, tables)); }), "");
+    EXPECT_EQ(Files::Read(damaged), contents);
+    EXPECT_FALSE(fs::exists(preferences));
+    EXPECT_FALSE(fs::exists(preferences.string() + "-wal"));
+    EXPECT_EQ(Files::Read(damaged + "-wal"), journalMoved ? std::optional<std::string>("journal") : std::nullopt);
   }
 }
 
@@ -365,6 +476,242 @@ TEST_F(StoreFile, ChangesMadeOnAFullDiskAreWrittenOnceThereIsRoom) {
 
   store.Set("third", "c"s);
   for (const auto* key : {"first", "second", "third"}) EXPECT_TRUE(Store(file).Has(key)) << key;
+}
+
+/// Fills the disk for as long as it lives.
+struct FullDisk {
+  FullDisk() { DiskFaults::SetFull(true); }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk() { DiskFaults::SetFull(false); }
+};
+
+/// A store that the disk failed while it held changes.
+class FailingCommits : public StoreFile {
+ protected:
+  void SetUp() override {
+    fs::remove_all(file.parent_path());
+    Store store(file);
+    store.Set("kept", std::int64_t{1});
+    store.Set("gone", std::int64_t{1});
+  }
+
+  /// Changes made while commits fail: one on its own, and two together.
+  static void ChangeOnAFullDisk(Store& store) {
+    store.Set("coin", std::int64_t{1000});
+    store.Together([&] {
+      store.Set("coin", std::int64_t{1500});
+      store.Delete("gone");
+    });
+  }
+
+  static bool HoldsAllChanges(const Store& store) {
+    return store.Get<std::int64_t>("kept") == 1 && store.Get<std::int64_t>("coin") == 1500 && !store.Has("gone");
+  }
+  static bool HoldsNoChange(const Store& store) {
+    return store.Get<std::int64_t>("kept") == 1 && !store.Has("coin") && store.Get<std::int64_t>("gone") == 1;
+  }
+};
+
+TEST_F(FailingCommits, WhatWasHeldIsWrittenWholeByTheFirstCommitOrFoldOnceThereIsRoom) {
+  // A pause folds the journal.
+  enum class WrittenBy { Change, Together, Fold, Close };
+  const struct {
+    bool opensOnFullDisk;
+    WrittenBy writtenBy;
+  } cases[] = {{false, WrittenBy::Change}, {false, WrittenBy::Together}, {false, WrittenBy::Fold},
+               {false, WrittenBy::Close},  {true, WrittenBy::Change},    {true, WrittenBy::Together},
+               {true, WrittenBy::Fold},    {true, WrittenBy::Close}};
+  for (const auto& [opensOnFullDisk, writtenBy] : cases) {
+    SCOPED_TRACE(testing::Message() << "opened on a full disk " << opensOnFullDisk << ", written by "
+                                    << static_cast<int>(writtenBy));
+    SetUp();
+    {
+      std::optional<FullDisk> full;
+      if (opensOnFullDisk) full.emplace();
+      std::optional<Store> store;
+      const std::string log = LogOf([&] {
+        store.emplace(file);
+        if (!full) full.emplace();
+        ChangeOnAFullDisk(*store);
+        // A pause while the disk is full writes nothing, and loses nothing.
+        store->FoldJournal();
+      });
+      EXPECT_THAT(log, OneLineWith("Cannot save"));
+      EXPECT_TRUE(HoldsAllChanges(*store)) << "held in memory";
+      EXPECT_FALSE(store->Keeps());
+      full.reset();
+      EXPECT_FALSE(store->Keeps()) << "not written yet";
+      EXPECT_TRUE(HoldsNoChange(Store(file)));
+
+      switch (writtenBy) {
+        case WrittenBy::Change:
+          store->Set("kept", std::int64_t{1});
+          break;
+        case WrittenBy::Together:
+          store->Together([] {});
+          break;
+        case WrittenBy::Fold:
+          store->FoldJournal();
+          break;
+        case WrittenBy::Close:
+          EXPECT_EQ(LogOf([&] { store.reset(); }), "");
+          break;
+      }
+      if (store) {
+        EXPECT_TRUE(store->Keeps());
+        EXPECT_TRUE(HoldsAllChanges(Store(file)));
+      }
+    }
+    EXPECT_TRUE(HoldsAllChanges(Store(file)));
+  }
+}
+
+/// Sets `key` in a child that is killed at once, which leaves the commit in the journal only.
+void SetAndKill(const fs::path& file, const std::string& key) {
+  const pid_t child = fork();
+  if (child == 0) {
+    Store store(file);
+    store.Set(key, std::int64_t{1});
+    raise(SIGKILL);
+  }
+  waitpid(child, nullptr, 0);
+}
+
+// A game killed after its last commits leaves them in the journal, which a start on a full disk reads without the
+// shared memory that it cannot make, so that what it writes once there is room builds on them.
+TEST_F(FailingCommits, AStartOnAFullDiskReadsTheCommitsThatAKillLeftInTheJournal) {
+  SetAndKill(file, "late");
+  ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u);
+  {
+    const FullDisk full;
+    std::optional<Store> store;
+    EXPECT_THAT(LogOf([&] { store.emplace(file); }), OneLineWith("Cannot save"));
+    EXPECT_EQ(store->Get<std::int64_t>("late"), 1);
+    EXPECT_EQ(store->Get<std::int64_t>("kept"), 1);
+  }
+  EXPECT_EQ(Store(file).Get<std::int64_t>("late"), 1);
+}
+
+// Whatever commit a kill comes before, while the disk is full or once it has room again, the next start finds the
+// changes all made or none.
+TEST_F(FailingCommits, AKillAtAnyCommitLeavesTheChangesAllMadeOrNone) {
+  int made = 0;
+  for (long kill = 1;; ++kill) {
+    SetUp();
+    const pid_t child = fork();
+    if (child == 0) {
+      std::freopen("/dev/null", "w", stderr);
+      long seen = 0;
+      Store::WatchCommits([&](long) {
+        if (++seen == kill) raise(SIGKILL);
+      });
+      Store store(file);
+      {
+        const FullDisk full;
+        ChangeOnAFullDisk(store);
+        store.FoldJournal();
+      }
+      store.FoldJournal();
+      store.Set("late", std::int64_t{1});
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    const Store store(file);
+    SCOPED_TRACE(kill);
+    EXPECT_TRUE(HoldsNoChange(store) || HoldsAllChanges(store));
+    if (HoldsAllChanges(store)) ++made;
+    if (!WIFSIGNALED(status)) {
+      EXPECT_TRUE(HoldsAllChanges(store) && store.Has("late"));
+      break;
+    }
+  }
+  EXPECT_GE(made, 2) << "killed once the held changes were written, and not killed";
+}
+
+/// A filesystem of its own, small enough to fill, in a child process whose view of the mounts is its own, so that it
+/// goes with the child however the child ends. Mounting one takes root.
+class SmallDisk {
+ public:
+  /// Runs `scenario` in the child, and fails the test when the scenario fails there.
+  static void Run(const std::function<void(SmallDisk&)>& scenario) {
+    constexpr int kCannotMount = 77;
+    const zantrix::TemporaryFolder root;
+    const pid_t child = fork();
+    if (child == 0) {
+      if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0 ||
+          mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          mount("zantrix-test", root.Path().c_str(), "tmpfs", 0, "size=1m") != 0) {
+        _exit(kCannotMount);
+      }
+      SmallDisk disk(root.Path());
+      scenario(disk);
+      _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotMount) GTEST_SKIP() << "mounting a small disk takes root";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the scenario failed in the child";
+  }
+
+  const fs::path& Path() const { return root; }
+
+  /// Takes all the room that is left.
+  void Fill() {
+    std::FILE* filler = std::fopen(FillerPath().c_str(), "wb");
+    const std::string block(4096, 'x');
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+    }
+    std::fclose(filler);
+  }
+  void MakeRoom() { fs::remove(FillerPath()); }
+
+ private:
+  explicit SmallDisk(fs::path root) : root(std::move(root)) {}
+  fs::path FillerPath() const { return root / "filler"; }
+
+  fs::path root;
+};
+
+// A disk that is full as the game starts, after a run that closed, leaves SQLite's shared memory beside the file a few
+// bytes long, and the connection cannot be made: the store makes it once there is room. After a run that was killed,
+// the start reads what the kill left in the journal.
+TEST_F(StoreFile, ARealDiskThatFillsAndEmptiesTakesWhatWasHeldOnceThereIsRoom) {
+  const struct {
+    bool killedBefore;
+    bool fullAtStart;
+  } cases[] = {{false, true}, {true, true}, {false, false}, {true, false}};
+  for (const auto& [killedBefore, fullAtStart] : cases) {
+    SCOPED_TRACE(testing::Message() << "killed before " << killedBefore << ", full at start " << fullAtStart);
+    SmallDisk::Run([&](SmallDisk& disk) {
+      const fs::path small = disk.Path() / "data" / "store.db";
+      Store(small).Set("earlier", "run"s);
+      if (killedBefore) SetAndKill(small, "late");
+      if (fullAtStart) disk.Fill();
+      {
+        std::optional<Store> store;
+        const std::string log = LogOf([&] {
+          store.emplace(small);
+          if (!fullAtStart) disk.Fill();
+          store->Set("coin", std::int64_t{1000});
+        });
+        EXPECT_THAT(log, OneLineWith("Cannot save"));
+        EXPECT_FALSE(store->Keeps());
+        EXPECT_EQ(store->Has("late"), killedBefore);
+        disk.MakeRoom();
+        store->Set("level", std::int64_t{2});
+        EXPECT_TRUE(store->Keeps());
+        const Store other(small);
+        EXPECT_EQ(other.Get<std::int64_t>("coin"), 1000);
+        EXPECT_EQ(other.Get<std::int64_t>("level"), 2);
+      }
+      const Store reopened(small);
+      EXPECT_EQ(reopened.Get<std::string>("earlier"), "run");
+      EXPECT_EQ(reopened.Has("late"), killedBefore);
+      EXPECT_EQ(reopened.Get<std::int64_t>("coin"), 1000);
+    });
+  }
 }
 
 TEST_F(StoreFile, AReadOnlyFolderIsStillRead) {

@@ -98,6 +98,7 @@ void Engine::SetPaused(bool paused) {
   if (std::exchange(Global<EngineState>().paused, paused) == paused) return;
   if (paused) OnInterrupted.Raise();
   Global<Tree>().NotifyPause(paused);
+  if (paused) OnPaused.Raise();
 }
 
 void Engine::SetFocused(bool focused) {

@@ -21,6 +21,9 @@ class Engine {
  public:
   /// The game is about to be paused or to lose the focus; no component has heard of it yet.
   static inline Event<> OnInterrupted;
+  /// The game has been paused, and every component has heard of it: for what must reach the disk before the phone
+  /// may stop the game unseen.
+  static inline Event<> OnPaused;
 
   Engine() = default;
   Engine(const Engine&) = delete;

@@ -24,6 +24,7 @@ class KeyValueStore {
   /// Whether the file was found damaged, so that some documents may be gone.
   static bool LostSome();
   /// Folds the file's journal into it, which takes too long for a frame of play: for a moment when the player waits.
+  /// What earlier commits could not write is tried again first.
   static void FoldJournal();
 };
 

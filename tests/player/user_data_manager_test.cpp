@@ -5,6 +5,7 @@
 #include "drive/board.h"
 #include "drive/temporary_folder.h"
 #include "drive/widgets.h"
+#include "engine/core/routine.h"
 #include "engine/core/scenes.h"
 #include "engine/device/data_folder.h"
 #include "engine/device/key_value_store.h"
@@ -168,6 +169,14 @@ TEST_F(PlayerRecord, AHandlerThatThrowsInsideASaveUndoesAllOfIt) {
       {"an event's handler", [&] { raised.Raise(); }},
       {"a callback", [&] { callback(); }},
       {"a component's hook", [&] { asleep->SetActive(true); }},
+      {"a routine's first step",
+       [&] {
+         engine::StartRoutine(Owner::App(), []() -> engine::Routine {
+           Database::SetSwapAmount(9);
+           throw std::runtime_error("thrown on purpose");
+           co_return;
+         }());
+       }},
   };
   const std::vector<int> before = held();
   for (const auto& thrown : throws) {

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/core/fault.h"
 #include "engine/core/global.h"
 #include "engine/core/time.h"
 
@@ -61,7 +62,11 @@ void RoutineTask::ResumeIfReady() {
     }
   } catch (const std::exception& error) {
     Stop();
+    current = outer;
+    // Inside a change that is kept whole or not at all, the throw goes on, so that the change is undone whole.
+    if (WholeOrNothing::UnderWay()) throw;
     Faults::Report(error.what());
+    return;
   }
   current = outer;
 }

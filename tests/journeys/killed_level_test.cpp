@@ -129,6 +129,34 @@ TEST(KilledLoseScreen, OwesItsLifeOnceAndNoFreeLevel) {
   }
 }
 
+// A pending loss dated before the game was installed, as a damaged record may date it, is charged as of the start that
+// finds it, and not decades back, whose lives would all have come back since; one dated after the install keeps its
+// moment.
+TEST(KilledLoseScreen, ALossDatedBeforeTheInstallIsChargedAsOfTheStart) {
+  TemporaryFolder installed;
+  {
+    DrivenGame game(installed.Path(), kOptions);
+    game.Run("settle");
+    game.Quit();
+  }
+  for (const auto& [lossTime, next] : {std::pair(R"({"years":2000,"months":1,"days":4,"hours":9,"minutes":0})", 15),
+                                       std::pair(R"({"years":2027,"months":1,"days":4,"hours":8,"minutes":59})", 15),
+                                       std::pair(R"({"years":2027,"months":1,"days":4,"hours":9,"minutes":50})", 5)}) {
+    SCOPED_TRACE(lossTime);
+    TemporaryFolder folder;
+    std::filesystem::copy(installed.Path(), folder.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    DrivenGame game(folder.Path(), {"--seed", "2002", "--now", "2027-01-04T10:00:00Z", "--record", "level=100",
+                                    "--record", "pendingLoss=true", "--record", fmt::format("lossTime={}", lossTime)});
+    game.Run("settle");
+    const Json hearts = game.State()["record"]["gameData"]["heartData"];
+    EXPECT_EQ(hearts["heartCount"], 4);
+    EXPECT_EQ(hearts["targetRecoveryTime"]["hours"], 10);
+    EXPECT_EQ(hearts["targetRecoveryTime"]["minutes"], next);
+    game.Quit();
+  }
+}
+
 // A loss made while lives are unlimited would cost nothing if the screen were left then, so the game that is killed on
 // it owes nothing either, even when it starts again after they have run out.
 TEST(KilledLoseScreen, OwesNoLifeForALossWhileLivesWereUnlimited) {

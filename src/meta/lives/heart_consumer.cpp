@@ -7,6 +7,7 @@
 #include "meta/lives/heart_system.h"
 #include "player/database.h"
 #include "player/user_data_manager.h"
+#include "sdk/core/player_info.h"
 
 namespace zantrix {
 namespace {
@@ -26,10 +27,13 @@ void DateLoss() {
   Database::SetLossTime(level ? level->BoardMoment() : Calendar::Now());
 }
 
-/// Records of earlier builds left their pending losses undated.
+/// Records of earlier builds left their pending losses undated. A moment before the game was installed is damage, or a
+/// clock that was set wrong, and dates the loss now too, rather than years back; one yet to come is taken as now when
+/// the life is charged.
 DateTime LossTime() {
   const DateTime at = Database::LossTime();
-  return at == kEarliestDateTime ? Calendar::Now() : at;
+  const DateTime installed{std::chrono::milliseconds(varnok::VPlayerInfoRepo::FirstLogInMillis())};
+  return at == kEarliestDateTime || at < installed ? Calendar::Now() : at;
 }
 
 /// A retry of a lost level pays that loss as leaving it would, as of its moment, and ends it; one from the pause pays

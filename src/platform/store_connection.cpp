@@ -127,6 +127,22 @@ void WatchStoreCommits(std::function<void(long count)> watcher) {
 
 std::unique_ptr<StoreConnection> StoreConnection::ForWriting(const fs::path& file, StoredTables& tables) {
   const bool created = MakePrivateFile(file);
+  try {
+    return ForWriting(file, tables, created);
+  } catch (const std::runtime_error&) {
+    // A file made here that holds nothing yet, as on a full disk, goes again: a later try makes it afresh, rather than
+    // take it for a file whose values could not be read, and a later start finds no loss in it.
+    std::error_code mayBeMissing;
+    const auto holdsNothing = [&](const fs::path& path) {
+      return !fs::exists(path, mayBeMissing) || fs::file_size(path, mayBeMissing) == 0;
+    };
+    if (created && holdsNothing(file) && holdsNothing(WithSuffix(file, "-wal"))) RemoveWithJournals(file);
+    throw;
+  }
+}
+
+std::unique_ptr<StoreConnection> StoreConnection::ForWriting(const fs::path& file, StoredTables& tables,
+                                                             bool created) {
   auto connection = std::make_unique<StoreConnection>(file.string(), SQLITE_OPEN_READWRITE);
   std::vector<std::size_t> missing;
   for (std::size_t table = 0; table < tables.size(); ++table) {

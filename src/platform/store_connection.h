@@ -90,6 +90,9 @@ class StoreConnection {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Release>;
 
+  /// `created`: the file was made just now.
+  static std::unique_ptr<StoreConnection> ForWriting(const std::filesystem::path& file, StoredTables& tables,
+                                                     bool created);
   void MakeTables(const std::vector<std::size_t>& missing, StoredTables& tables);
   void InTransaction(const std::function<void()>& writes);
   void Put(const Statement& statement, const std::string& key, const Store::Value& value);

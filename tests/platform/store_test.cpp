@@ -567,6 +567,32 @@ TEST_F(FailingCommits, WhatWasHeldIsWrittenWholeByTheFirstCommitOrFoldOnceThereI
   }
 }
 
+// The file that a first start on a full disk makes holds nothing yet, so that writing it replaces nothing: the run
+// saves once there is room, and a later start finds no loss in it.
+TEST_F(FailingCommits, AFirstStartOnAFullDiskSavesOnceThereIsRoom) {
+  for (const bool roomInTheRun : {true, false}) {
+    SCOPED_TRACE(roomInTheRun);
+    fs::remove_all(file.parent_path());
+    {
+      std::optional<Store> store;
+      std::optional<FullDisk> full(std::in_place);
+      EXPECT_THAT(LogOf([&] {
+                    store.emplace(file);
+                    ChangeOnAFullDisk(*store);
+                  }),
+                  OneLineWith("Cannot save"));
+      if (!roomInTheRun) continue;
+      full.reset();
+      store->FoldJournal();
+      EXPECT_TRUE(store->Keeps());
+    }
+    std::optional<Store> reopened;
+    EXPECT_EQ(LogOf([&] { reopened.emplace(file); }), "");
+    EXPECT_FALSE(reopened->LostSome());
+    EXPECT_EQ(reopened->Get<std::int64_t>("coin"), roomInTheRun ? std::optional<std::int64_t>(1500) : std::nullopt);
+  }
+}
+
 /// Sets `key` in a child that is killed at once, which leaves the commit in the journal only.
 void SetAndKill(const fs::path& file, const std::string& key) {
   const pid_t child = fork();

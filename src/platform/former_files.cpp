@@ -49,8 +49,12 @@ std::optional<std::string> ReadFormer(StoredTable& table) {
     table.formerRead = true;
     return std::nullopt;
   } catch (const SqliteError& error) {
-    // What can be read now serves the game meanwhile.
-    StoreConnection::Salvage(former, {{std::string(kFormerTable), &table.values}});
+    // What can be read now serves the game meanwhile, but for what the game has changed since, deletions too.
+    StoreConnection::Values salvaged;
+    StoreConnection::Salvage(former, {{std::string(kFormerTable), &salvaged}});
+    for (auto& [key, value] : salvaged) {
+      if (!table.changed.contains(key)) table.values.try_emplace(key, std::move(value));
+    }
     if (!error.IsDamage()) return fmt::format("{} cannot be read yet: {}", former.string(), error.what());
     table.lostSome = table.formerDamaged = table.formerRead = true;
     Log::Error("{} is damaged ({}): it is kept as {}, and what can be read of it is kept", former.string(),

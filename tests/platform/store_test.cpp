@@ -372,6 +372,9 @@ TEST_F(FolderOfTwoFiles, AnOlderFileThatCannotBeReadYetStaysUntilItIsMovedInWhol
     const std::string log = LogOf([&] {
       store.emplace(documents, tables);
       store->In(1).Set("new", "setting"s);
+      // What the game changes meanwhile in what the older file holds stays changed once the file moves in.
+      store->In(1).Set("has_saved_level", "0"s);
+      store->In(1).Delete("late");
     });
     EXPECT_THAT(log, OneLineWith("Cannot save"));
     EXPECT_TRUE(fs::exists(preferences));
@@ -385,7 +388,8 @@ TEST_F(FolderOfTwoFiles, AnOlderFileThatCannotBeReadYetStaysUntilItIsMovedInWhol
   }
   const Store store(documents, tables);
   EXPECT_EQ(store.In(0).Get<std::string>("keyClientData"), "{\"level\": 30}");
-  EXPECT_EQ(store.In(1).Get<std::string>("has_saved_level"), "1");
+  EXPECT_EQ(store.In(1).Get<std::string>("has_saved_level"), "0");
+  EXPECT_FALSE(store.In(1).Has("late"));
   EXPECT_EQ(store.In(1).Get<std::string>("key_config_20_app_1.0_level_30"), "second board");
   EXPECT_EQ(store.In(1).Get<std::string>("new"), "setting");
   EXPECT_FALSE(store.In(1).LostSome());

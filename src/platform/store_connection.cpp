@@ -1,5 +1,6 @@
 #include "platform/store_connection.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -172,14 +173,7 @@ std::unique_ptr<StoreConnection> StoreConnection::ForWriting(const fs::path& fil
     connection->Check(SQLITE_CORRUPT);
   }
   if (!missing.empty()) connection->MakeTables(missing, tables);
-  for (const StoredTable& stored : tables) {
-    const std::string table = Quoted(stored.table.name);
-    connection->puts.push_back(
-        connection->Prepare(("INSERT INTO " + table +
-                             " (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value")
-                                .c_str()));
-    connection->erases.push_back(connection->Prepare(("DELETE FROM " + table + " WHERE key = ?1").c_str()));
-  }
+  for (const StoredTable& stored : tables) connection->PrepareWrites(stored.table.name);
   return connection;
 }
 
@@ -261,13 +255,23 @@ bool StoreConnection::JournalFull() const { return journalPages >= kMostJournalP
 
 void StoreConnection::Write(const StoredTables& tables) {
   InTransaction([&] {
-    for (std::size_t table = 0; table < tables.size(); ++table) {
-      for (const std::string& key : tables[table].changed) {
-        const auto found = tables[table].values.find(key);
-        found == tables[table].values.end() ? Run(erases[table], key) : Put(puts[table], key, found->second);
-      }
-    }
+    for (std::size_t table = 0; table < tables.size(); ++table) WriteChanged(tables[table], table);
   });
+}
+
+void StoreConnection::PrepareWrites(std::string_view name) {
+  const std::string table = Quoted(name);
+  puts.push_back(Prepare(
+      ("INSERT INTO " + table + " (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value")
+          .c_str()));
+  erases.push_back(Prepare(("DELETE FROM " + table + " WHERE key = ?1").c_str()));
+}
+
+void StoreConnection::WriteChanged(const StoredTable& table, std::size_t index) {
+  for (const std::string& key : table.changed) {
+    const auto found = table.values.find(key);
+    found == table.values.end() ? Run(erases[index], key) : Put(puts[index], key, found->second);
+  }
 }
 
 void StoreConnection::MakeTables(const std::vector<std::size_t>& missing, StoredTables& tables) {
@@ -287,7 +291,15 @@ void StoreConnection::MakeTables(const std::vector<std::size_t>& missing, Stored
     }
     // Kept in the file's header, in the same commit, for the start that finds a damaged former file still there.
     Execute(fmt::format("PRAGMA user_version = {}", damagedFormers).c_str());
+    // The tables made hold what the game changed in them since the start. What it changed in the others goes in the
+    // same commit, as one set of changes may span the tables.
+    for (std::size_t index = 0; index < tables.size(); ++index) {
+      PrepareWrites(tables[index].table.name);
+      if (std::find(missing.begin(), missing.end(), index) == missing.end()) WriteChanged(tables[index], index);
+    }
   });
+  puts.clear();
+  erases.clear();
   // The former files go once this commit is on disk, not only in the journal.
   if (moved) Execute("PRAGMA wal_checkpoint(FULL)");
 }

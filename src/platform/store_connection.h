@@ -94,6 +94,10 @@ class StoreConnection {
   static std::unique_ptr<StoreConnection> ForWriting(const std::filesystem::path& file, StoredTables& tables,
                                                      bool created);
   void MakeTables(const std::vector<std::size_t>& missing, StoredTables& tables);
+  /// Adds the statements that write the table named `name`, after those of the tables before it.
+  void PrepareWrites(std::string_view name);
+  /// Writes what the `index`-th table holds under its changed keys.
+  void WriteChanged(const StoredTable& table, std::size_t index);
   void InTransaction(const std::function<void()>& writes);
   void Put(const Statement& statement, const std::string& key, const Store::Value& value);
   static bool IsFailure(int result);

@@ -660,6 +660,50 @@ TEST_F(FailingCommits, AKillAtAnyCommitLeavesTheChangesAllMadeOrNone) {
   EXPECT_GE(made, 2) << "killed once the held changes were written, and not killed";
 }
 
+// An older folder that a full disk keeps from moving in at the start moves in with the first commit once there is room,
+// and a save made meanwhile in both tables stays one: a kill at any commit leaves it all made or none.
+TEST_F(FolderOfTwoFiles, ASaveHeldWhileTheOlderFileCouldNotMoveInIsWrittenWholeWithTheMove) {
+  const std::string board = "key_config_20_app_1.0_level_30";
+  int made = 0;
+  for (long kill = 1;; ++kill) {
+    WriteFolder();
+    const pid_t child = fork();
+    if (child == 0) {
+      std::freopen("/dev/null", "w", stderr);
+      std::optional<Store> store;
+      {
+        const FullDisk full;
+        store.emplace(documents, tables);
+        store->Together([&] {
+          store->In(0).Set("keyClientData", "{\"level\": 31}"s);
+          store->In(1).Delete(board);
+        });
+      }
+      long seen = 0;
+      Store::WatchCommits([&](long) {
+        if (++seen == kill) raise(SIGKILL);
+      });
+      store->FoldJournal();
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    SCOPED_TRACE(kill);
+    std::optional<Store> store;
+    LogOf([&] { store.emplace(documents, tables); });
+    const bool before = store->In(0).Get<std::string>("keyClientData") == "{\"level\": 30}" && store->In(1).Has(board);
+    const bool after = store->In(0).Get<std::string>("keyClientData") == "{\"level\": 31}" && !store->In(1).Has(board);
+    EXPECT_TRUE(before || after);
+    EXPECT_EQ(store->In(1).Get<std::string>("has_saved_level"), "1");
+    made += after;
+    if (!WIFSIGNALED(status)) {
+      EXPECT_TRUE(after);
+      break;
+    }
+  }
+  EXPECT_GE(made, 1);
+}
+
 /// A filesystem of its own, small enough to fill, in a child process whose view of the mounts is its own, so that it
 /// goes with the child however the child ends. Mounting one takes root.
 class SmallDisk {

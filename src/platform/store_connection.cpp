@@ -142,8 +142,7 @@ std::unique_ptr<StoreConnection> StoreConnection::ForWriting(const fs::path& fil
   }
 }
 
-std::unique_ptr<StoreConnection> StoreConnection::ForWriting(const fs::path& file, StoredTables& tables,
-                                                             bool created) {
+std::unique_ptr<StoreConnection> StoreConnection::ForWriting(const fs::path& file, StoredTables& tables, bool created) {
   auto connection = std::make_unique<StoreConnection>(file.string(), SQLITE_OPEN_READWRITE);
   std::vector<std::size_t> missing;
   for (std::size_t table = 0; table < tables.size(); ++table) {

@@ -152,13 +152,7 @@ TEST_P(DamagedLevel, BeginsAfreshKeepsTheRecordAndTellsThePlayerOnce) {
   ASSERT_EQ(told, std::vector<std::string>{});
 
   if (damage.inGame) damage.inGame();
-  if (damage.onDisk) {
-    driver.reset();
-    damage.onDisk(folder.Path());
-    driver.emplace(options);
-  } else {
-    driver->CrashAndRestart();
-  }
+  RestartAfter(damage.onDisk);
   Play();
   // Long enough for any notice to come and go.
   driver->Wait(5);
@@ -178,11 +172,7 @@ TEST_P(DamagedLevel, BeginsAfreshKeepsTheRecordAndTellsThePlayerOnce) {
   EXPECT_EQ(told, std::vector<std::string>{}) << "at the second start";
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedLevel, testing::ValuesIn(kDamages), [](const auto& row) {
-  std::string name;
-  for (const char character : row.param.name) name += std::isalnum(character) ? character : '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(, DamagedLevel, testing::ValuesIn(kDamages), RowName<Damage>);
 
 }  // namespace
 }  // namespace zantrix

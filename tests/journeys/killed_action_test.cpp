@@ -13,13 +13,6 @@ using engine::Json;
 /// Between frames the game is killed every so many frames of each sequence, and at the end of each step.
 constexpr int kStride = 4;
 
-const std::vector<std::string> kMonday = {"--now", "2027-01-04T09:00:00Z"};
-
-std::vector<std::string> With(std::vector<std::string> first, const std::vector<std::string>& more) {
-  first.insert(first.end(), more.begin(), more.end());
-  return first;
-}
-
 /// Into the level that the record is at, past the power-up that it shows as new.
 const std::vector<std::string> kIntoTheLevel = {"settle", "tap PLAY", "settle", "tap Claim", "settle"};
 
@@ -27,9 +20,9 @@ const std::vector<std::string> kIntoTheLevel = {"settle", "tap PLAY", "settle", 
 KillSequence OnLevel(std::string name, int level, std::string seed, std::vector<std::string> lead,
                      std::vector<std::string> steps, long frames, std::vector<std::string> preset = {}) {
   return {.name = std::move(name),
-          .options = With({"--seed", std::move(seed)}, kMonday),
-          .preset = With({"--record", "level=" + std::to_string(level)}, preset),
-          .prepare = {"settle"},
+          .options = OnMonday(std::move(seed)),
+          .preset = Then({"--record", "level=" + std::to_string(level)}, preset),
+          .prepare = kFirstStart,
           .lead = std::move(lead),
           .steps = std::move(steps),
           .frames = frames,
@@ -41,7 +34,7 @@ constexpr auto kPortalSeed = "18";
 
 /// Level 100 on this seed, up to the drop that loses it: the tray has nowhere left to go.
 const std::vector<std::string> kBeforeTheLosingDrop =
-    With(kIntoTheLevel,
+    Then(kIntoTheLevel,
          {"drop 0 4", "settle", "drop 1 6", "settle", "tap GotIt", "settle", "drop 2 7", "settle", "drop 0 9", "settle",
           "drop 1 11", "settle", "drop 2 12", "settle", "drop 0 4", "settle", "drop 1 13", "settle"});
 /// Level 2 on this seed, up to the drop that wins it.
@@ -55,7 +48,7 @@ const std::vector<std::string> kBeforeTheWinningDrop = {
 /// glass stack at the top is at (270, 230).
 /// The lesson on the level's goals opens after a few seconds, and is put away first.
 const std::vector<std::string> kPlainStacks =
-    With(kIntoTheLevel, {"wait 3", "tap GotIt", "settle", "drop 1 3", "settle", "drop 0 5", "settle"});
+    Then(kIntoTheLevel, {"wait 3", "tap GotIt", "settle", "drop 1 3", "settle", "drop 0 5", "settle"});
 const std::vector<std::string> kHammerReady = {"tap Hammer", "wait 0.7"};
 
 /// Each player's action on its own, from the moment it is taken until the board has settled after it.
@@ -67,17 +60,17 @@ std::vector<KillSequence> Actions() {
       OnLevel("DropBesidePortal", 31, kPortalSeed, kIntoTheLevel, {"drop 0 6", "settle"}, 250,
               {"--record", "coin=100"}),
       // The tray's last stack, and the deal of the next tray.
-      OnLevel("LastDropAndDeal", 5, "11", With(kIntoTheLevel, {"drop 0 3", "settle", "drop 1 13", "settle"}),
+      OnLevel("LastDropAndDeal", 5, "11", Then(kIntoTheLevel, {"drop 0 3", "settle", "drop 1 13", "settle"}),
               {"drop 2 15", "settle"}, 50),
       // Level 31 deals its first tray by chance, as level 5 does not.
       OnLevel("FreshLevel", 31, "9", {"settle"}, {"tap PLAY", "settle"}, 245),
-      OnLevel("HammerOnAStack", 40, "7", kPlainStacks, With(kHammerReady, {"press 143 305", "release", "settle"}), 110),
-      OnLevel("HammerOnGlass", 40, "7", kPlainStacks, With(kHammerReady, {"press 270 230", "release", "settle"}), 120),
+      OnLevel("HammerOnAStack", 40, "7", kPlainStacks, Then(kHammerReady, {"press 143 305", "release", "settle"}), 110),
+      OnLevel("HammerOnGlass", 40, "7", kPlainStacks, Then(kHammerReady, {"press 270 230", "release", "settle"}), 120),
       OnLevel("Swap", 40, "7", kPlainStacks,
               {"tap Swap", "wait 0.7", "press 143 305", "move 270 300", "move 397 298", "release", "settle"}, 110),
       OnLevel("Refresh", 40, "7", kPlainStacks, {"tap Refresh", "settle"}, 30),
       // The locked cell at (188, 282) opens for a video, on a level that a first move has saved.
-      OnLevel("VideoCell", 50, "5", With(kIntoTheLevel, {"drop 0 10", "settle"}),
+      OnLevel("VideoCell", 50, "5", Then(kIntoTheLevel, {"drop 0 10", "settle"}),
               {"press 188 282", "release", "wait 4", "settle"}, 250),
       OnLevel("Win", 2, "2002", kBeforeTheWinningDrop, {"drop 2 9", "settle"}, 300, {"--record", "coin=1000"}),
       OnLevel("Loss", 100, "2002", kBeforeTheLosingDrop, {"drop 2 16", "settle"}, 100, {"--record", "coin=1000"}),
@@ -97,7 +90,7 @@ std::vector<KillSequence> BetweenFrames() {
     }
   }
   // A level begun again by RETRY on its lose popup, which deals its first tray afresh.
-  KillSequence retry = OnLevel("Retry", 100, "2002", With(kBeforeTheLosingDrop, {"drop 2 16", "settle"}),
+  KillSequence retry = OnLevel("Retry", 100, "2002", Then(kBeforeTheLosingDrop, {"drop 2 16", "settle"}),
                                {"tap RETRY", "settle"}, 240, {"--record", "coin=1000"});
   chosen.push_back(std::move(retry));
   return chosen;
@@ -126,9 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Sequences, KilledAction, testing::ValuesIn(FrameTable()
 // The portal's row is only worth its cuts if its drop pays coins.
 TEST(KilledPortal, TheDropOfItsRowPaysCoins) {
   TemporaryFolder folder;
-  DrivenGame game(folder.Path(),
-                  With({"--seed", kPortalSeed, "--record", "level=31", "--record", "coin=100"}, kMonday));
-  for (const std::string& command : With(kIntoTheLevel, {"drop 0 6", "settle"})) game.Run(command);
+  DrivenGame game(folder.Path(), Then(OnMonday(kPortalSeed), {"--record", "level=31", "--record", "coin=100"}));
+  for (const std::string& command : Then(kIntoTheLevel, {"drop 0 6", "settle"})) game.Run(command);
   EXPECT_GT(game.State()["record"]["gameData"]["coin"].get<int>(), 100);
   game.Quit();
 }

@@ -157,7 +157,7 @@ int StacksOn(const engine::Json& level) {
 // A revive that is paid for is kept by a game killed as its popup goes, before the bombs fly: the next start takes up
 // the board without the bombs' stacks, and owes no life.
 TEST(KilledRevive, KeepsARevivePaidForAsItsPopupGoes) {
-  const std::vector<std::string> options = {"--seed", "2002", "--now", "2027-01-04T09:00:00Z"};
+  const std::vector<std::string> options = OnMonday("2002");
   TemporaryFolder folder;
   engine::Json lost;
   engine::Json coins;

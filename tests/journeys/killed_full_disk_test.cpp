@@ -13,20 +13,14 @@ using engine::Json;
 /// Fewer points than the other tables: each sequence plays on past its action, through the disk's room coming back.
 constexpr int kStride = 16;
 
-const std::vector<std::string> kOptions = {"--seed", "1", "--now", "2027-01-04T09:00:00Z"};
+const std::vector<std::string> kOptions = OnMonday("1");
 /// On this seed the bot wins level 2.
-const std::vector<std::string> kWinningOptions = {"--seed", "2002", "--now", "2027-01-04T09:00:00Z"};
-const std::vector<std::string> kFirstStart = {"settle"};
+const std::vector<std::string> kWinningOptions = OnMonday("2002");
 /// What the pack for $4.99 gives.
 constexpr int kPackCoins = 1500;
 /// The disk has room again, and the pause that comes next writes what it held back. The three take no frame, so no
 /// cut comes between them.
 const std::vector<std::string> kRoomAndPause = {"disk room", "pause", "resume", "wait 1"};
-
-std::vector<std::string> Then(std::vector<std::string> steps, const std::vector<std::string>& more) {
-  steps.insert(steps.end(), more.begin(), more.end());
-  return steps;
-}
 
 /// A payment, a daily reward and a win, each made while the disk refuses every commit, and then the disk given room.
 std::vector<KillSequence> Sequences() {

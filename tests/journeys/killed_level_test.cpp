@@ -15,12 +15,11 @@ using engine::Json;
 /// point too, since a step's answer often comes in the frames just after it.
 constexpr int kStride = 8;
 
-const std::vector<std::string> kOptions = {"--seed", "2002", "--now", "2027-01-04T09:00:00Z"};
+const std::vector<std::string> kOptions = OnMonday("2002");
 /// A player who has come some way, with coins for a revive.
 const std::vector<std::string> kPlayer = {"--record", "level=100", "--record", "coin=1000"};
 /// A player on a level that the bot wins on this seed.
 const std::vector<std::string> kBeginner = {"--record", "level=2", "--record", "coin=1000"};
-const std::vector<std::string> kFirstStart = {"settle"};
 /// The level played by the bot to its end: level 100 is lost, its lose popup coming up, and level 2 is won, its win
 /// chain beginning.
 const std::vector<std::string> kPlayed = {"settle", "tap PLAY", "settle", "autoplay"};

@@ -17,15 +17,9 @@ using engine::Json;
 constexpr int kStride = 8;
 
 /// Monday, which is day 83055 of the day numbers that the daily rewards and tasks store.
-const std::vector<std::string> kOptions = {"--seed", "1", "--now", "2027-01-04T09:00:00Z"};
-const std::vector<std::string> kFirstStart = {"settle"};
+const std::vector<std::string> kOptions = OnMonday("1");
 /// The reward popup that a grant has opened, claimed, and its gifts flown to their counters.
 const std::vector<std::string> kTakeReward = {"settle", "tap Claim", "wait 3"};
-
-std::vector<std::string> Then(std::vector<std::string> steps, const std::vector<std::string>& more) {
-  steps.insert(steps.end(), more.begin(), more.end());
-  return steps;
-}
 
 /// The rewards and purchases outside a level, each from the tap that starts it to its gifts landing.
 std::vector<KillSequence> Sequences() {

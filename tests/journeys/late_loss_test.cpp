@@ -1,6 +1,8 @@
 #include <chrono>
+#include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/chrono.h>
@@ -47,23 +49,13 @@ struct Row {
   int minutes;
 };
 
-std::string WayName(Way way) {
-  switch (way) {
-    case Way::homeAtOnce:
-      return "HomeAtOnce";
-    case Way::retryAtOnce:
-      return "RetryAtOnce";
-    case Way::popupThenHome:
-      return "PopupThenHome";
-    case Way::popupThenRetry:
-      return "PopupThenRetry";
-    case Way::closed:
-      return "Closed";
-    case Way::killed:
-      return "Killed";
-  }
-  return "?";
-}
+/// By `Way`, in its order.
+constexpr std::string_view kWayNames[] = {"HomeAtOnce",     "RetryAtOnce", "PopupThenHome",
+                                          "PopupThenRetry", "Closed",      "Killed"};
+
+static_assert(std::size(kWayNames) == static_cast<std::size_t>(Way::killed) + 1);
+
+std::string_view WayName(Way way) { return kWayNames[static_cast<std::size_t>(way)]; }
 
 void PrintTo(const Row& row, std::ostream* out) {
   *out << row.lives << " lives, " << WayName(row.way) << ", " << row.minutes << " minutes";

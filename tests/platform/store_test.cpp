@@ -1,6 +1,10 @@
 #include "platform/store.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -251,6 +255,25 @@ TEST_F(StoreFile, ChangesOfEveryTableMadeTogetherAreOneCommitAndAThrowUndoesThem
 }
 
 /// A data folder as builds with a file for each key space left it.
+/// Runs `run` in a child process that is killed just before its `count`-th commit, counted from where `run` calls the
+/// `countFromHere` that it is given, whatever commits came before in this process. False when the child ended first.
+bool KilledAtCommit(long count, const std::function<void(const std::function<void()>& countFromHere)>& run) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::freopen("/dev/null", "w", stderr);
+    run([count] {
+      // Shared, since the store calls a copy of its watcher.
+      Store::WatchCommits([count, seen = std::make_shared<long>(0)](long) {
+        if (++*seen == count) raise(SIGKILL);
+      });
+    });
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFSIGNALED(status);
+}
+
 class FolderOfTwoFiles : public StoreFile {
  protected:
   const fs::path documents = folder.Path() / "data" / "store.db";
@@ -293,19 +316,10 @@ class FolderOfTwoFiles : public StoreFile {
 
   /// Opens the folder in a child that is killed at the `count`-th commit. False when it ended before.
   bool KilledAtCommit(long count) {
-    const pid_t child = fork();
-    if (child == 0) {
-      // Counted from the child's start, whatever the tests before this one committed.
-      long seen = 0;
-      Store::WatchCommits([&](long) {
-        if (++seen == count) raise(SIGKILL);
-      });
-      { Store store(documents, tables); }
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFSIGNALED(status);
+    return platform::KilledAtCommit(count, [&](const std::function<void()>& countFromHere) {
+      countFromHere();
+      const Store store(documents, tables);
+    });
   }
 
   void ExpectAllThere(const Store& store) {
@@ -629,13 +643,8 @@ TEST_F(FailingCommits, AKillAtAnyCommitLeavesTheChangesAllMadeOrNone) {
   int made = 0;
   for (long kill = 1;; ++kill) {
     SetUp();
-    const pid_t child = fork();
-    if (child == 0) {
-      std::freopen("/dev/null", "w", stderr);
-      long seen = 0;
-      Store::WatchCommits([&](long) {
-        if (++seen == kill) raise(SIGKILL);
-      });
+    const bool killed = platform::KilledAtCommit(kill, [&](const std::function<void()>& countFromHere) {
+      countFromHere();
       Store store(file);
       {
         const FullDisk full;
@@ -644,15 +653,12 @@ TEST_F(FailingCommits, AKillAtAnyCommitLeavesTheChangesAllMadeOrNone) {
       }
       store.FoldJournal();
       store.Set("late", std::int64_t{1});
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+    });
     const Store store(file);
     SCOPED_TRACE(kill);
     EXPECT_TRUE(HoldsNoChange(store) || HoldsAllChanges(store));
     if (HoldsAllChanges(store)) ++made;
-    if (!WIFSIGNALED(status)) {
+    if (!killed) {
       EXPECT_TRUE(HoldsAllChanges(store) && store.Has("late"));
       break;
     }
@@ -667,9 +673,7 @@ TEST_F(FolderOfTwoFiles, ASaveHeldWhileTheOlderFileCouldNotMoveInIsWrittenWholeW
   int made = 0;
   for (long kill = 1;; ++kill) {
     WriteFolder();
-    const pid_t child = fork();
-    if (child == 0) {
-      std::freopen("/dev/null", "w", stderr);
+    const bool killed = platform::KilledAtCommit(kill, [&](const std::function<void()>& countFromHere) {
       std::optional<Store> store;
       {
         const FullDisk full;
@@ -679,15 +683,9 @@ TEST_F(FolderOfTwoFiles, ASaveHeldWhileTheOlderFileCouldNotMoveInIsWrittenWholeW
           store->In(1).Delete(board);
         });
       }
-      long seen = 0;
-      Store::WatchCommits([&](long) {
-        if (++seen == kill) raise(SIGKILL);
-      });
+      countFromHere();
       store->FoldJournal();
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+    });
     SCOPED_TRACE(kill);
     std::optional<Store> store;
     LogOf([&] { store.emplace(documents, tables); });
@@ -696,7 +694,7 @@ TEST_F(FolderOfTwoFiles, ASaveHeldWhileTheOlderFileCouldNotMoveInIsWrittenWholeW
     EXPECT_TRUE(before || after);
     EXPECT_EQ(store->In(1).Get<std::string>("has_saved_level"), "1");
     made += after;
-    if (!WIFSIGNALED(status)) {
+    if (!killed) {
       EXPECT_TRUE(after);
       break;
     }
@@ -705,19 +703,17 @@ TEST_F(FolderOfTwoFiles, ASaveHeldWhileTheOlderFileCouldNotMoveInIsWrittenWholeW
 }
 
 /// A filesystem of its own, small enough to fill, in a child process whose view of the mounts is its own, so that it
-/// goes with the child however the child ends. Mounting one takes root.
+/// goes with the child however the child ends. A user other than root mounts it in a user namespace of its own.
 class SmallDisk {
  public:
-  /// Runs `scenario` in the child, and fails the test when the scenario fails there.
+  /// Runs `scenario` in the child, and fails the test when the scenario fails there or the disk cannot be mounted.
   static void Run(const std::function<void(SmallDisk&)>& scenario) {
-    constexpr int kCannotMount = 77;
     const zantrix::TemporaryFolder root;
     const pid_t child = fork();
     if (child == 0) {
-      if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0 ||
-          mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-          mount("zantrix-test", root.Path().c_str(), "tmpfs", 0, "size=1m") != 0) {
-        _exit(kCannotMount);
+      if (const std::string failed = Mount(root.Path()); !failed.empty()) {
+        ADD_FAILURE() << "cannot mount a small disk: " << failed;
+        _exit(1);
       }
       SmallDisk disk(root.Path());
       scenario(disk);
@@ -725,7 +721,6 @@ class SmallDisk {
     }
     int status = 0;
     waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotMount) GTEST_SKIP() << "mounting a small disk takes root";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the scenario failed in the child";
   }
 
@@ -743,6 +738,32 @@ class SmallDisk {
 
  private:
   explicit SmallDisk(fs::path root) : root(std::move(root)) {}
+
+  /// Gives this process mounts of its own and a small filesystem at `at`; says what failed, or nothing.
+  static std::string Mount(const fs::path& at) {
+    const uid_t user = geteuid();
+    const gid_t group = getegid();
+    if (user != 0) {
+      // Root of a user namespace of its own, which may mount in the mount namespace that it makes.
+      if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return fmt::format("unshare: {}", std::strerror(errno));
+      const auto write = [](const char* file, const std::string& text) {
+        std::FILE* map = std::fopen(file, "w");
+        const bool written = map && std::fputs(text.c_str(), map) >= 0;
+        return map && std::fclose(map) == 0 && written;
+      };
+      if (!write("/proc/self/setgroups", "deny") || !write("/proc/self/uid_map", fmt::format("0 {} 1", user)) ||
+          !write("/proc/self/gid_map", fmt::format("0 {} 1", group))) {
+        return "cannot map the user into its namespace";
+      }
+    } else if (unshare(CLONE_NEWNS) != 0) {
+      return fmt::format("unshare: {}", std::strerror(errno));
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("zantrix-test", at.c_str(), "tmpfs", 0, "size=1m") != 0) {
+      return fmt::format("mount: {}", std::strerror(errno));
+    }
+    return {};
+  }
   fs::path FillerPath() const { return root / "filler"; }
 
   fs::path root;

@@ -244,13 +244,7 @@ TEST_P(DamagedData, KeepsWhatCanBeReadAndTellsOfTheRest) {
   if (damage.inGame) damage.inGame(*driver);
   const std::string damagedText = StoredText();
   testing::internal::CaptureStderr();
-  if (damage.onDisk) {
-    driver.reset();
-    damage.onDisk(folder.Path());
-    driver.emplace(options);
-  } else {
-    driver->CrashAndRestart();
-  }
+  RestartAfter(damage.onDisk);
   const std::string logged = testing::internal::GetCapturedStderr();
   if (damage.logged) EXPECT_THAT(logged, testing::HasSubstr(damage.logged));
   // The next save replaces a text that lost something, so it is kept aside first.
@@ -319,11 +313,7 @@ TEST_F(DamagedCounts, AreBoundedSoThatPlayAddsToThemAndSumsThem) {
   EXPECT_EQ(Database::WinCount(), wins + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedData, testing::ValuesIn(kDamages), [](const auto& row) {
-  std::string name;
-  for (const char character : row.param.name) name += std::isalnum(character) ? character : '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(, DamagedData, testing::ValuesIn(kDamages), RowName<Damage>);
 
 }  // namespace
 }  // namespace zantrix

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cctype>
+#include <filesystem>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -46,6 +50,15 @@ class GameTest : public testing::Test {
     driver->Settle();
   }
 
+  /// Kills the game and starts it again on the same data folder. `onDisk`, when given, changes the folder while no game
+  /// runs, as damage done to it between two runs would.
+  void RestartAfter(const std::function<void(const std::filesystem::path&)>& onDisk) {
+    if (!onDisk) return driver->CrashAndRestart();
+    driver.reset();
+    onDisk(options.application.launch.dataFolder);
+    driver.emplace(options);
+  }
+
   /// Waits for the reward popup, claims, and lets the gifts land.
   void TakeReward() {
     driver->Wait(4);
@@ -56,5 +69,15 @@ class GameTest : public testing::Test {
   DriverOptions options{.application = TestApplication()};
   std::optional<Driver> driver;
 };
+
+/// The name of a case of a table whose rows are named in words, for `INSTANTIATE_TEST_SUITE_P`: each character that a
+/// test's name cannot hold becomes '_'.
+template <class Row>
+std::string RowName(const testing::TestParamInfo<Row>& row) {
+  std::string name;
+  for (const char character : row.param.name)
+    name += std::isalnum(static_cast<unsigned char>(character)) ? character : '_';
+  return name;
+}
 
 }  // namespace zantrix

@@ -20,6 +20,15 @@
 #include "support/test_server.h"
 
 namespace zantrix {
+
+std::vector<std::string> OnMonday(std::string seed) {
+  return {"--seed", std::move(seed), "--now", "2027-01-04T09:00:00Z"};
+}
+
+std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
 namespace {
 
 using engine::Json;

@@ -21,6 +21,13 @@ namespace zantrix {
 
 class TestServer;
 
+/// The options of a run on `seed` from Monday 2027-01-04, 09:00 UTC, where every kill table starts its calendar.
+std::vector<std::string> OnMonday(std::string seed);
+/// `first`, then `more`: steps or options put together from shared pieces.
+std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& more);
+/// What a new data folder is prepared with: a start that settles.
+inline const std::vector<std::string> kFirstStart = {"settle"};
+
 /// The scripted player in a process of its own, on a data folder that outlives it, so that it can be killed at any
 /// frame as a phone kills a game: with no pause and no quit.
 class DrivenGame {
